@@ -1,0 +1,2 @@
+// The reference leaderboard server's command line.
+int main() { return 0; }

@@ -1,0 +1,68 @@
+#include "engine/core/Log.h"
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace engine {
+namespace {
+
+struct Sinks {
+  std::shared_ptr<spdlog::logger> console = spdlog::stderr_color_mt("vorn");
+  std::shared_ptr<spdlog::logger> file;
+  std::vector<LogCapture*> captures;
+
+  Sinks() { console->set_pattern("%^%l%$: %v"); }
+};
+
+Sinks& State() {
+  static Sinks sinks;
+  return sinks;
+}
+
+spdlog::level::level_enum ToSpd(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return spdlog::level::info;
+    case LogLevel::Warning: return spdlog::level::warn;
+    case LogLevel::Error: return spdlog::level::err;
+  }
+  return spdlog::level::info;
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+  Sinks& sinks = State();
+  sinks.console->log(ToSpd(level), text);
+  if (sinks.file) sinks.file->log(ToSpd(level), text);
+  for (LogCapture* capture : sinks.captures) capture->_lines.push_back({level, std::string(text)});
+}
+
+void Log::OpenFile(const std::filesystem::path& directory) {
+  Sinks& sinks = State();
+  spdlog::drop("vorn-file");
+  auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>((directory / "vorn.log").string());
+  sinks.file = std::make_shared<spdlog::logger>("vorn-file", sink);
+  sinks.file->set_pattern("%Y-%m-%d %H:%M:%S.%e %l: %v");
+  sinks.file->flush_on(spdlog::level::info);
+}
+
+void Log::SetConsoleLevel(LogLevel lowest) { State().console->set_level(ToSpd(lowest)); }
+
+LogCapture::LogCapture() { State().captures.push_back(this); }
+
+LogCapture::~LogCapture() { std::erase(State().captures, this); }
+
+std::vector<LogLine> LogCapture::Take() { return std::exchange(_lines, {}); }
+
+bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+
+int LogCapture::Count(std::string_view text) const {
+  return static_cast<int>(std::count_if(_lines.begin(), _lines.end(),
+                                        [&](const LogLine& line) { return line.text == text; }));
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+// The platform log: plain text lines to stderr and, once a data directory is known, to vorn.log.
+// Tests and the trace writer read back what was written through a capture.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+namespace Log {
+
+void Write(LogLevel level, std::string_view text);
+inline void Info(std::string_view text) { Write(LogLevel::Info, text); }
+inline void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+inline void Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+template <typename... Args>
+void Infof(fmt::format_string<Args...> format, Args&&... args) {
+  Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+template <typename... Args>
+void Warningf(fmt::format_string<Args...> format, Args&&... args) {
+  Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+template <typename... Args>
+void Errorf(fmt::format_string<Args...> format, Args&&... args) {
+  Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+// Adds vorn.log in `directory` as a second destination (the file is appended to).
+void OpenFile(const std::filesystem::path& directory);
+// Quiet mode keeps stderr for warnings and errors only (tests, headless soak runs).
+void SetConsoleLevel(LogLevel lowest);
+
+}  // namespace Log
+
+// Collects every line written while it lives; captures nest.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<LogLine>& Lines() const { return _lines; }
+  // Lines written since the last call, then forgets them.
+  std::vector<LogLine> Take();
+  bool Contains(std::string_view text) const;
+  int Count(std::string_view text) const;
+
+ private:
+  friend void Log::Write(LogLevel, std::string_view);
+  std::vector<LogLine> _lines;
+};
+
+}  // namespace engine
