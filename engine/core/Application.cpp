@@ -1,0 +1,216 @@
+#include "engine/core/Application.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/headless/HeadlessBackend.h"
+
+namespace engine {
+namespace {
+
+Application* gCurrent = nullptr;
+
+}  // namespace
+
+Application::Application(std::unique_ptr<Backend> backend)
+    : _backend(backend ? std::move(backend) : std::make_unique<HeadlessBackend>()),
+      _previous(gCurrent) {
+  gCurrent = this;
+  _scenes = std::make_unique<SceneManager>();
+}
+
+Application::~Application() {
+  Shutdown();
+  _scenes.reset();
+  _systems.clear();
+  _systemOrder.clear();
+  gCurrent = _previous;
+}
+
+Application& Application::Current() {
+  if (!gCurrent) throw std::logic_error("no engine::Application is running");
+  return *gCurrent;
+}
+
+bool Application::HasCurrent() { return gCurrent != nullptr; }
+
+System* Application::AddSystem(std::unique_ptr<System> system) {
+  System* added = system.get();
+  // Stable by phase: systems of one phase run in the order they were first used.
+  auto it = std::upper_bound(_systemOrder.begin(), _systemOrder.end(), added->Phase(),
+                             [](FramePhase phase, const auto& s) { return phase < s->Phase(); });
+  _systemOrder.insert(it, std::move(system));
+  return added;
+}
+
+void Application::StepSystems(FramePhase phase) {
+  for (size_t i = 0; i < _systemOrder.size(); ++i)
+    if (_systemOrder[i]->Phase() == phase) _systemOrder[i]->Step();
+}
+
+void Application::RegisterComponent(Component& component) { _components.emplace_back(&component); }
+
+void Application::QueueStart(Component& component) {
+  if (!component._started) _pendingStart.emplace_back(&component);
+}
+
+template <typename Fn>
+void Application::ForEachLiveComponent(Fn&& fn) {
+  const size_t count = _components.size();  // components added during the loop wait a frame
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = _components[i].Get();
+    if (c && c->_live && !c->_beingDestroyed) fn(*c);
+  }
+}
+
+void Application::RunStartSteps() {
+  // Starts queued while starting (a start step that enables others) run in this same step.
+  for (size_t i = 0; i < _pendingStart.size(); ++i) {
+    Component* c = _pendingStart[i].Get();
+    if (!c || c->_started || !c->_live || c->_beingDestroyed) continue;
+    c->_started = true;
+    c->OnStart();
+  }
+  std::erase_if(_pendingStart, [](const Ref<Component>& ref) {
+    const Component* c = ref.Get();
+    return !c || c->_started;
+  });
+}
+
+void Application::RunUpdateSteps() {
+  ForEachLiveComponent([](Component& c) {
+    if (c._started) c.OnUpdate();
+  });
+}
+
+void Application::RunFrame() {
+  _backend->PollEvents(*this, _inputTracker);
+  _inputTracker.Snapshot(_input);
+
+  const float realStep =
+      std::clamp(static_cast<float>(_backend->NextRealStep()), 0.0f, kMaxRealStepSeconds);
+  _time.unscaledDeltaTime = realStep;
+  _time.deltaTime = realStep * _time.timeScale;
+  _time.unscaledTime += realStep;
+  _time.time += _time.deltaTime;
+  ++_time.frameCount;
+
+  _scenes->ProcessPendingLoads();
+  RunStartSteps();
+  RunUpdateSteps();
+  _routines.Step(_time.time, _time.unscaledTime);
+  StepSystems(FramePhase::Physics);
+  StepSystems(FramePhase::Animation);
+  RunDestruction();
+  StepSystems(FramePhase::Render);
+  _backend->Render(*this);
+}
+
+long long Application::Run(long long maxFrames) {
+  long long frames = 0;
+  while (!_quitRequested && (maxFrames < 0 || frames < maxFrames)) {
+    RunFrame();
+    ++frames;
+  }
+  Shutdown();
+  return frames;
+}
+
+void Application::Shutdown() {
+  if (_shutDown) return;
+  _shutDown = true;
+  ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+  _scenes->UnloadAll();
+  _components.clear();
+  _pendingStart.clear();
+}
+
+void Application::NotifyFocus(bool hasFocus) {
+  if (!hasFocus) _inputTracker.ReleaseAll();
+  ForEachLiveComponent([&](Component& c) { c.OnApplicationFocus(hasFocus); });
+}
+
+void Application::NotifyPause(bool paused) {
+  ForEachLiveComponent([&](Component& c) { c.OnApplicationPause(paused); });
+}
+
+// --- Destruction ---
+
+void Application::Destroy(GameObject& object, float delaySeconds) {
+  if (delaySeconds > 0) {
+    _destroyLater.push_back({Ref<Object>(&object), _time.time + delaySeconds});
+  } else {
+    _destroyNow.emplace_back(&object);
+  }
+}
+
+void Application::Destroy(Component& component, float delaySeconds) {
+  if (delaySeconds > 0) {
+    _destroyLater.push_back({Ref<Object>(&component), _time.time + delaySeconds});
+  } else {
+    _destroyNow.emplace_back(&component);
+  }
+}
+
+void Application::RunDestruction() {
+  for (auto it = _destroyLater.begin(); it != _destroyLater.end();) {
+    if (_time.time >= it->at) {
+      _destroyNow.push_back(it->target);
+      it = _destroyLater.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  // A destroy step may destroy more; those go in this same pass.
+  for (size_t i = 0; i < _destroyNow.size(); ++i) {
+    Object* target = _destroyNow[i].Get();
+    if (auto* object = dynamic_cast<GameObject*>(target)) {
+      DestroyImmediate(*object);
+    } else if (auto* component = dynamic_cast<Component*>(target)) {
+      DestroyImmediate(*component);
+    }
+  }
+  _destroyNow.clear();
+  std::erase_if(_components, [](const Ref<Component>& ref) { return !ref; });
+}
+
+void Application::DestroyImmediate(GameObject& object) {
+  object.MarkBeingDestroyed();
+  std::vector<GameObject*> subtree;
+  auto collect = [&](auto&& self, GameObject& o) -> void {
+    subtree.push_back(&o);
+    for (Transform* child : o.transform().children()) self(self, child->gameObject());
+  };
+  collect(collect, object);
+  for (GameObject* o : subtree) {
+    for (const auto& c : o->components()) {
+      if (c->_live) {
+        c->_live = false;
+        c->StopAllRoutines();
+        c->OnDisable();
+      }
+    }
+  }
+  for (GameObject* o : subtree)
+    for (const auto& c : o->components())
+      if (c->_created) c->OnDestroy();
+  for (GameObject* o : subtree) o->_awake = false;  // no more steps while links are cut
+  object.transform().SetParent(nullptr, false);
+  // Children first, so that no object outlives the transform links it points at.
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) (*it)->scene().Release(**it);
+}
+
+void Application::DestroyImmediate(Component& component) {
+  component._beingDestroyed = true;
+  if (component._live) {
+    component._live = false;
+    component.StopAllRoutines();
+    component.OnDisable();
+  }
+  if (component._created) component.OnDestroy();
+  std::unique_ptr<Component> owned = component.gameObject().TakeComponent(component);
+}
+
+}  // namespace engine

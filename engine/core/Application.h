@@ -1,0 +1,118 @@
+// One running game: scenes, time, input, routines and systems, stepped frame by frame.
+//
+// Frame order (RunFrame):
+//   1. input snapshot (the back end's events of this frame)
+//   2. time advance: frame time = real step (clamped to kMaxRealStepSeconds) x time scale
+//   3. pending scene loads
+//   4. start steps of components enabled since the last frame
+//   5. per-frame steps, in component creation order
+//   6. timed routines
+//   7. physics: rigid bodies, then trigger enter/exit (FramePhase::Physics systems)
+//   8. animators and tweens, with their events (FramePhase::Animation systems)
+//   9. end-of-frame destruction (Destroy calls of this frame and delayed ones that are due)
+//  10. render (FramePhase::Render systems build drawing data, then the back end draws)
+// One Application is current at a time; objects and components belong to it.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Backend.h"
+#include "engine/core/Input.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/System.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+class Application {
+ public:
+  // Without a back end the headless one is used (fixed 1/60 s step, scripted input).
+  explicit Application(std::unique_ptr<Backend> backend = nullptr);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  static Application& Current();
+  static bool HasCurrent();
+
+  void RunFrame();
+  // Runs frames until Quit() or until maxFrames have run (negative: no limit), then runs the
+  // quit step. Returns the number of frames run.
+  long long Run(long long maxFrames = -1);
+  void Quit() { _quitRequested = true; }
+  bool quitRequested() const { return _quitRequested; }
+  // Calls OnApplicationQuit on every live component, then unloads every scene. Runs once.
+  void Shutdown();
+
+  Backend& backend() { return *_backend; }
+  TimeState& time() { return _time; }
+  const InputState& input() const { return _input; }
+  InputTracker& inputTracker() { return _inputTracker; }
+  RoutineScheduler& routines() { return _routines; }
+  SceneManager& scenes() { return *_scenes; }
+
+  template <typename T>
+  T& GetSystem() {
+    auto it = _systems.find(std::type_index(typeid(T)));
+    if (it == _systems.end()) it = _systems.emplace(typeid(T), AddSystem(std::make_unique<T>())).first;
+    return static_cast<T&>(*it->second);
+  }
+  template <typename T>
+  T* FindSystem() {
+    auto it = _systems.find(std::type_index(typeid(T)));
+    return it == _systems.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  // The back end reports focus and background changes (the game saves on both).
+  void NotifyFocus(bool hasFocus);
+  void NotifyPause(bool paused);
+
+  // --- Engine internals ---
+  unsigned long long NextCreationIndex() { return _nextCreationIndex++; }
+  void RegisterComponent(Component& component);
+  void QueueStart(Component& component);
+  void Destroy(GameObject& object, float delaySeconds);
+  void Destroy(Component& component, float delaySeconds);
+  // Destroys at once (scene unload): disable and destroy steps, then frees the subtree.
+  void DestroyImmediate(GameObject& object);
+  void DestroyImmediate(Component& component);
+
+ private:
+  struct DelayedDestroy {
+    Ref<Object> target;
+    double at;  // scaled time
+  };
+  System* AddSystem(std::unique_ptr<System> system);
+  void StepSystems(FramePhase phase);
+  void RunStartSteps();
+  void RunUpdateSteps();
+  void RunDestruction();
+  template <typename Fn>
+  void ForEachLiveComponent(Fn&& fn);
+
+  std::unique_ptr<Backend> _backend;
+  TimeState _time;
+  InputState _input;
+  InputTracker _inputTracker;
+  RoutineScheduler _routines;
+  std::unique_ptr<SceneManager> _scenes;
+  std::map<std::type_index, System*> _systems;
+  std::vector<std::unique_ptr<System>> _systemOrder;
+  std::vector<Ref<Component>> _components;  // creation order
+  std::vector<Ref<Component>> _pendingStart;
+  std::vector<Ref<Object>> _destroyNow;
+  std::vector<DelayedDestroy> _destroyLater;
+  unsigned long long _nextCreationIndex = 0;
+  bool _quitRequested = false;
+  bool _shutDown = false;
+  Application* _previous = nullptr;
+};
+
+}  // namespace engine

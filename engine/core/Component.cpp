@@ -1,0 +1,41 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Application.h"
+
+namespace engine {
+
+Component::~Component() {
+  if (Application::HasCurrent()) Application::Current().routines().StopAll(*this);
+}
+
+Transform& Component::transform() const { return _gameObject->transform(); }
+
+bool Component::isActiveAndEnabled() const {
+  return _enabled && _gameObject && _gameObject->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool value) {
+  if (_enabled == value) return;
+  _enabled = value;
+  if (!_created || _beingDestroyed || !_gameObject->IsAwake() || !_gameObject->activeInHierarchy())
+    return;
+  if (value && !_live) {
+    _live = true;
+    Application::Current().QueueStart(*this);
+    OnEnable();
+  } else if (!value && _live) {
+    _live = false;
+    StopAllRoutines();
+    OnDisable();
+  }
+}
+
+RoutineId Component::StartRoutine(Routine routine) {
+  return Application::Current().routines().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineId id) { Application::Current().routines().Stop(id); }
+
+void Component::StopAllRoutines() { Application::Current().routines().StopAll(*this); }
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string objectName)
+    : name(std::move(objectName)),
+      _scene(&scene),
+      _transform(*this),
+      _creationIndex(Application::Current().NextCreationIndex()) {}
+
+GameObject::~GameObject() {
+  // Children are owned by the scene; only the links go here.
+  _transform.Detach();
+  for (Transform* child : _transform._children) child->_parent = nullptr;
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = &_transform; t; t = t->parent())
+    if (!t->gameObject()._activeSelf) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool value) {
+  if (value == _activeSelf) return;
+  const bool wasActive = activeInHierarchy();
+  _activeSelf = value;
+  OnHierarchyActiveChanged(wasActive);
+}
+
+void GameObject::MarkPersistent() {
+  if (_transform.parent()) _transform.SetParent(nullptr);
+  Application::Current().scenes().MoveToPersistent(*this);
+}
+
+Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
+  Component& added = *component;
+  added._gameObject = this;
+  _components.push_back(std::move(component));
+  Application::Current().RegisterComponent(added);
+  if (_awake && activeInHierarchy()) {
+    added._created = true;
+    added.OnCreate();
+    if (added._enabled && !added._live && !added._beingDestroyed) {
+      added._live = true;
+      Application::Current().QueueStart(added);
+      added.OnEnable();
+    }
+  }
+  return added;
+}
+
+std::unique_ptr<Component> GameObject::TakeComponent(Component& component) {
+  for (auto it = _components.begin(); it != _components.end(); ++it) {
+    if (it->get() == &component) {
+      std::unique_ptr<Component> taken = std::move(*it);
+      _components.erase(it);
+      return taken;
+    }
+  }
+  return nullptr;
+}
+
+void GameObject::Wake() {
+  if (_awake) return;
+  auto markAwake = [](auto&& self, GameObject& object) -> void {
+    object._awake = true;
+    for (Transform* child : object._transform.children()) self(self, child->gameObject());
+  };
+  markAwake(markAwake, *this);
+  if (activeInHierarchy()) Activate();
+}
+
+void GameObject::OnHierarchyActiveChanged(bool wasActiveInHierarchy) {
+  if (!_awake) return;
+  const bool now = activeInHierarchy();
+  if (now && !wasActiveInHierarchy) Activate();
+  if (!now && wasActiveInHierarchy) Deactivate();
+}
+
+void GameObject::Activate() {
+  Application& app = Application::Current();
+  // Index loop: a creation step may add components to this object.
+  for (size_t i = 0; i < _components.size(); ++i) {
+    Component& c = *_components[i];
+    if (c._beingDestroyed) continue;
+    if (!c._created) {
+      c._created = true;
+      c.OnCreate();
+    }
+    if (c._enabled && !c._live && activeInHierarchy()) {
+      c._live = true;
+      app.QueueStart(c);
+      c.OnEnable();
+    }
+  }
+  const std::vector<Transform*> children = _transform.children();
+  for (Transform* child : children) {
+    GameObject& object = child->gameObject();
+    if (object._activeSelf && activeInHierarchy()) object.Activate();
+  }
+}
+
+void GameObject::Deactivate() {
+  for (size_t i = 0; i < _components.size(); ++i) {
+    Component& c = *_components[i];
+    if (!c._live) continue;
+    c._live = false;
+    c.StopAllRoutines();
+    c.OnDisable();
+  }
+  const std::vector<Transform*> children = _transform.children();
+  for (Transform* child : children) child->gameObject().Deactivate();
+}
+
+void GameObject::MarkBeingDestroyed() {
+  _beingDestroyed = true;
+  for (auto& c : _components) c->_beingDestroyed = true;
+  for (Transform* child : _transform.children()) child->gameObject().MarkBeingDestroyed();
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// What game code uses to create, find, copy and destroy objects and to load scenes, in the
+// current application.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+// A new, active object in the active scene.
+GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+
+// Copies an object with its whole subtree; fields are copied and references into the copied
+// subtree are remapped to the copy. The copy is placed under `parent` (keeping the original's
+// local values) or at the root, then gets its creation steps.
+GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+GameObject& Instantiate(const GameObject& original, Vec3 position, Transform* parent = nullptr);
+template <typename T>
+T& Instantiate(const T& originalComponent, Transform* parent = nullptr);
+
+// Takes effect at the end of this frame, or `delaySeconds` of scaled time later.
+void Destroy(GameObject& object, float delaySeconds = 0);
+void Destroy(Component& component, float delaySeconds = 0);
+
+// Live components of type T in the loaded scenes (persistent first), in creation order.
+template <typename T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  std::vector<T*> found;
+  Application::Current().scenes().ForEachObject([&](GameObject& object) {
+    if (object.IsBeingDestroyed() || (!includeInactive && !object.activeInHierarchy())) return;
+    for (T* c : object.GetComponents<T>())
+      if (includeInactive || c->enabled()) found.push_back(c);
+  });
+  return found;
+}
+template <typename T>
+T* FindObjectOfType(bool includeInactive = false) {
+  auto all = FindObjectsOfType<T>(includeInactive);
+  return all.empty() ? nullptr : all.front();
+}
+GameObject* FindObject(std::string_view name);
+std::vector<GameObject*> FindObjectsWithTag(std::string_view tag);
+
+void LoadScene(int buildIndex);
+void LoadSceneAsync(int buildIndex);
+
+template <typename T>
+T& Instantiate(const T& originalComponent, Transform* parent) {
+  const GameObject& original = originalComponent.gameObject();
+  GameObject& copy = Instantiate(original, parent);
+  const auto& from = original.components();
+  const auto& to = copy.components();
+  for (size_t i = 0; i < from.size() && i < to.size(); ++i)
+    if (from[i].get() == &originalComponent) return static_cast<T&>(*to[i]);
+  return *copy.GetComponent<T>();
+}
+
+}  // namespace engine
