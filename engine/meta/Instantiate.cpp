@@ -1,0 +1,92 @@
+// Copies an object subtree through the type registry: registered fields are copied, references
+// that point into the copied subtree are remapped to the copy, everything else is left at the
+// component's defaults (as a fresh component would have it).
+#include <optional>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "engine/core/World.h"
+#include "engine/meta/Registry.h"
+
+namespace engine {
+namespace {
+
+void* MostDerived(Object& object) { return dynamic_cast<void*>(&object); }
+
+std::unique_ptr<Component> CopyComponent(const meta::TypeInfo& type, Component& original) {
+  std::unique_ptr<Component> made = type.CreateComponent();
+  if (!made) throw std::logic_error("cannot create a component of type " + type.name());
+  // Source and destination are cast to each declaring type the same way: walk them in step.
+  std::vector<void*> sources;
+  type.ForEachField(MostDerived(original),
+                    [&](const meta::FieldInfo&, void* declaring) { sources.push_back(declaring); });
+  size_t i = 0;
+  type.ForEachField(MostDerived(*made), [&](const meta::FieldInfo& field, void* declaring) {
+    field.copy(declaring, sources[i++]);
+  });
+  made->SetEnabled(original.enabled());
+  return made;
+}
+
+struct Copier {
+  std::unordered_map<Object*, Object*> copies;
+  std::vector<std::pair<const meta::TypeInfo*, Component*>> components;
+
+  GameObject& CopyTree(const GameObject& original, Scene& scene, Transform* parent) {
+    GameObject& copy = scene.CreateDormant(original.name, parent);
+    copy.tag = original.tag;
+    copy.SetActive(original.activeSelf());
+    const Transform& from = original.transform();
+    Transform& to = copy.transform();
+    to.SetLocalPosition(from.localPosition());
+    to.SetLocalRotation(from.localRotation());
+    to.SetLocalScale(from.localScale());
+    copies[const_cast<GameObject*>(&original)] = &copy;
+    for (const auto& component : original.components()) {
+      if (component->IsBeingDestroyed()) continue;
+      const meta::TypeInfo* type = meta::TypeOf(*component);
+      if (!type || !type->IsComponent())
+        throw std::logic_error("cannot copy a component of an unregistered type: " +
+                               std::string(typeid(*component).name()));
+      Component& added = copy.AddComponent(CopyComponent(*type, *component));
+      copies[component.get()] = &added;
+      components.push_back({type, &added});
+    }
+    for (const Transform* child : from.children()) CopyTree(child->gameObject(), scene, &to);
+    return copy;
+  }
+
+  void RemapReferences() {
+    const meta::RefRemap remap = [&](Object* target) -> Object* {
+      auto it = copies.find(target);
+      return it == copies.end() ? target : it->second;
+    };
+    for (auto [type, component] : components) {
+      type->ForEachField(MostDerived(*component), [&](const meta::FieldInfo& field, void* object) {
+        if (field.remap) field.remap(object, remap);
+      });
+    }
+  }
+};
+
+GameObject& Copy(const GameObject& original, Transform* parent, std::optional<Vec3> position) {
+  Scene& scene = parent ? parent->gameObject().scene() : Application::Current().scenes().active();
+  Copier copier;
+  GameObject& root = copier.CopyTree(original, scene, parent);
+  if (position) root.transform().SetPosition(*position);
+  copier.RemapReferences();
+  root.Wake();
+  return root;
+}
+
+}  // namespace
+
+GameObject& Instantiate(const GameObject& original, Transform* parent) {
+  return Copy(original, parent, std::nullopt);
+}
+
+GameObject& Instantiate(const GameObject& original, Vec3 position, Transform* parent) {
+  return Copy(original, parent, position);
+}
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+// The run-time description of a registered type: name, base, factory, fields and methods.
+// Scene and template files set fields by name; Instantiate copies fields and remaps references;
+// animation events call methods by name.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+class Component;
+class Object;
+}  // namespace engine
+
+namespace engine::meta {
+
+// Resolves what a data file refers to while it is read: objects of the same file or scene, and
+// assets by resource path. Implemented by the resource loaders.
+class LoadContext {
+ public:
+  virtual ~LoadContext() = default;
+  // The object or component a reference value names; nullptr for an explicit null. Throws
+  // LoadError when the reference names nothing or the wrong type.
+  virtual Object* ResolveReference(const nlohmann::json& value, const std::type_info& wanted) = 0;
+  // An asset (settings, sprite, clip, template, ...) by the resource path the value holds.
+  virtual std::shared_ptr<void> LoadAsset(const nlohmann::json& value,
+                                          const std::type_info& wanted) = 0;
+};
+
+// Maps an object of an original subtree to its copy; others map to themselves.
+using RefRemap = std::function<Object*(Object*)>;
+
+struct FieldInfo {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::vector<std::string> markers;
+  std::function<void(void* dst, const void* src)> copy;
+  std::function<void(void* object, const RefRemap&)> remap;  // empty: holds no references
+  std::function<void(void* object, const nlohmann::json&, LoadContext&)> read;
+  std::function<nlohmann::json(const void* object)> write;
+
+  bool HasMarker(std::string_view marker) const;
+};
+
+struct MethodInfo {
+  std::string name;
+  // Argument is null for methods without a parameter.
+  std::function<void(void* object, const nlohmann::json& argument)> invoke;
+  bool takesArgument = false;
+};
+
+class TypeInfo {
+ public:
+  TypeInfo(std::string name, std::type_index type) : _name(std::move(name)), _type(type) {}
+
+  const std::string& name() const { return _name; }
+  std::type_index type() const { return _type; }
+  // Resolved on first use: bases may register after their derived types.
+  const TypeInfo* base() const;
+  bool IsA(const TypeInfo& other) const;
+  bool IsComponent() const { return _isComponent; }
+
+  // Fields of the bases first, then this type's, with the object cast to the declaring type.
+  void ForEachField(void* object, const std::function<void(const FieldInfo&, void*)>& fn) const;
+  void ForEachField(const void* object,
+                    const std::function<void(const FieldInfo&, const void*)>& fn) const;
+  std::vector<const FieldInfo*> AllFields() const;
+  // The field and the object cast to its declaring type; {nullptr, nullptr} when absent.
+  std::pair<const FieldInfo*, void*> BindField(void* object, std::string_view name) const;
+  // The method and the object cast to its declaring type; {nullptr, nullptr} when absent.
+  std::pair<const MethodInfo*, void*> BindMethod(void* object, std::string_view name) const;
+  bool HasMethod(std::string_view name) const;
+
+  std::unique_ptr<Component> CreateComponent() const;
+  std::shared_ptr<void> Create() const;
+  bool CanCreate() const { return static_cast<bool>(_create); }
+
+  // --- Filled by TypeBuilder ---
+  void SetBaseType(std::type_index base) { _baseType = base; }
+  void SetIsComponentType(bool value) { _isComponent = value; }
+  void SetFactories(std::function<std::shared_ptr<void>()> create,
+                    std::function<std::unique_ptr<Component>()> createComponent) {
+    _create = std::move(create);
+    _createComponent = std::move(createComponent);
+  }
+  FieldInfo& AddField(FieldInfo field);
+  void AddMethod(MethodInfo method) { _methods.push_back(std::move(method)); }
+  // Casts a pointer to this type into a pointer to its base (multiple inheritance safe).
+  std::function<void*(void*)> toBase;
+
+ private:
+  std::string _name;
+  std::type_index _type;
+  std::type_index _baseType = typeid(void);
+  bool _isComponent = false;
+  std::function<std::shared_ptr<void>()> _create;
+  std::function<std::unique_ptr<Component>()> _createComponent;
+  std::vector<FieldInfo> _fields;
+  std::vector<MethodInfo> _methods;
+};
+
+}  // namespace engine::meta
