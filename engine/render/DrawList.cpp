@@ -1,0 +1,17 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void DrawList::Sort() {
+  const auto order = [](const DrawItem& a, const DrawItem& b) {
+    if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    return a.creationIndex < b.creationIndex;
+  };
+  std::stable_sort(world.begin(), world.end(), order);
+  std::stable_sort(screen.begin(), screen.end(), order);
+}
+
+}  // namespace engine

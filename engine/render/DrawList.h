@@ -1,0 +1,57 @@
+// The drawing data of one frame, built in the core so that headless runs see it and back ends only
+// draw it: world-space items (through the main camera) and screen-space items (UI canvases, in
+// pixels with the origin bottom left). Order: sorting layer, then sorting order, then creation.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Sprite;
+
+enum class TextAlignment { Left, Center, Right };
+
+struct DrawItem {
+  enum class Kind { Sprite, Text };
+  Kind kind = Kind::Sprite;
+  int sortingLayer = 0;
+  int sortingOrder = 0;
+  unsigned long long creationIndex = 0;
+
+  // Where: the centre of the drawn rectangle, its size and rotation (degrees), in world units for
+  // world items and in pixels for screen items.
+  Vec2 center;
+  Vec2 size;
+  float rotation = 0;
+  bool flipX = false;
+  bool flipY = false;
+  Color color;
+
+  std::shared_ptr<const Sprite> sprite;  // Kind::Sprite; nullptr draws a plain rectangle
+  std::string text;                       // Kind::Text, UTF-8
+  float fontSize = 24;                    // world units or pixels, as the item's space
+  TextAlignment alignment = TextAlignment::Center;
+
+  // A clip rectangle in the item's space (sprite masks, scroll views); none when width is 0.
+  Rect clip;
+};
+
+struct DrawList {
+  std::vector<DrawItem> world;
+  std::vector<DrawItem> screen;
+  Color background{0.1f, 0.1f, 0.12f, 1};
+  // The main camera's view in world units; the back end maps it onto the screen.
+  Rect view{-8.9f, -5, 17.8f, 10};
+
+  void Clear() {
+    world.clear();
+    screen.clear();
+  }
+  void Sort();
+};
+
+}  // namespace engine
