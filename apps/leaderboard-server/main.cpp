@@ -1,2 +1,30 @@
-// The reference leaderboard server's command line.
-int main() { return 0; }
+// The reference leaderboard server's command line: options in, one line with the address out,
+// serving until SIGINT or SIGTERM.
+#include "apps/leaderboard-server/LeaderboardServer.h"
+#include "apps/leaderboard-server/ServerOptions.h"
+#include "apps/leaderboard-server/ShutdownSignal.h"
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+  using namespace leaderboard_server;
+  CLI::App app;
+  ServerConfig config;
+  AddServerOptions(app, config);
+  CLI11_PARSE(app, argc, argv);
+
+  BlockShutdownSignals();
+  try {
+    LeaderboardServer server(config);
+    server.Start();
+    std::printf("Listening on %s\n", server.BaseUrl().c_str());
+    std::fflush(stdout);
+    const int signal = WaitForShutdownSignal();
+    engine::Log::Infof("Stopping on signal {}", signal);
+  } catch (const std::exception& error) {
+    engine::Log::Errorf("Leaderboard server: {}", error.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,88 @@
+#include "apps/leaderboard-server/LeaderboardServer.h"
+
+#include "apps/leaderboard-server/LeaderboardRoutes.h"
+#include "engine/core/Log.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <stdexcept>
+
+namespace leaderboard_server {
+namespace {
+
+// A kept-alive connection holds a worker while it is open, so there are more workers than cores.
+constexpr size_t kWorkerThreads = 64;
+constexpr size_t kDatabaseConnections = 16;
+// A result record is well under a hundred bytes.
+constexpr size_t kMaxBodyBytes = 16 * 1024;
+
+void RequireFile(const std::filesystem::path& path, std::string_view what) {
+  if (path.empty()) throw std::runtime_error(fmt::format("no {} file given", what));
+  if (!std::filesystem::is_regular_file(path)) {
+    throw std::runtime_error(fmt::format("the {} file {} does not exist", what, path.string()));
+  }
+}
+
+}  // namespace
+
+LeaderboardServer::LeaderboardServer(const ServerConfig& config)
+    : _bindAddress(config.bindAddress),
+      _requestedPort(config.port),
+      _store(config.databasePath, kDatabaseConnections) {
+  if (config.token.empty()) throw std::runtime_error("no authorization token given");
+  RequireFile(config.certificatePath, "certificate");
+  RequireFile(config.keyPath, "key");
+  _server =
+      std::make_unique<httplib::SSLServer>(config.certificatePath.c_str(), config.keyPath.c_str());
+  if (!_server->is_valid()) {
+    throw std::runtime_error(fmt::format("cannot use the certificate {} with the key {}",
+                                         config.certificatePath.string(), config.keyPath.string()));
+  }
+  _server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+  _server->set_payload_max_length(kMaxBodyBytes);
+  _server->set_exception_handler(
+      [](const httplib::Request& request, httplib::Response& response, std::exception_ptr error) {
+        std::string reason = "unknown error";
+        try {
+          std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+          reason = e.what();
+        } catch (...) {
+        }
+        engine::Log::Errorf("Failed {} {}: {}", request.method, request.path, reason);
+        response.status = 500;
+        response.set_content(R"({"error":"internal error"})", "application/json");
+      });
+  AddLeaderboardRoutes(*_server, _store, config.token, config.clock);
+  engine::Log::Infof("Leaderboard data in {}", config.databasePath.string());
+}
+
+LeaderboardServer::~LeaderboardServer() {
+  Stop();
+}
+
+int LeaderboardServer::Start() {
+  if (_requestedPort == 0) {
+    _port = _server->bind_to_any_port(_bindAddress);
+  } else if (_server->bind_to_port(_bindAddress, _requestedPort)) {
+    _port = _requestedPort;
+  }
+  if (_port <= 0) {
+    throw std::runtime_error(fmt::format("cannot listen on {}:{}", _bindAddress, _requestedPort));
+  }
+  _listener = std::thread([this] { _server->listen_after_bind(); });
+  return _port;
+}
+
+void LeaderboardServer::Stop() {
+  if (!_listener.joinable()) return;
+  _server->stop();
+  _listener.join();
+}
+
+std::string LeaderboardServer::BaseUrl() const {
+  return fmt::format("https://{}:{}/api/users/", _bindAddress, _port);
+}
+
+}  // namespace leaderboard_server

@@ -1,0 +1,124 @@
+#include "apps/leaderboard-server/SqliteConnection.h"
+
+#include "engine/core/Log.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace leaderboard_server {
+namespace {
+
+// Writers queue behind each other for at most this long before a request fails.
+constexpr int kBusyTimeoutMilliseconds = 5000;
+
+[[noreturn]] void Fail(sqlite3* db, std::string_view what) {
+  throw std::runtime_error(fmt::format("SQLite: {}: {}", what, sqlite3_errmsg(db)));
+}
+
+}  // namespace
+
+SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : _db(db) {
+  if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                         &_statement, nullptr) != SQLITE_OK) {
+    Fail(db, "prepare");
+  }
+}
+
+SqliteStatement::~SqliteStatement() {
+  sqlite3_finalize(_statement);
+}
+
+SqliteStatement& SqliteStatement::Bind(int index, std::int64_t value) {
+  if (sqlite3_bind_int64(_statement, index, value) != SQLITE_OK) Fail(_db, "bind");
+  return *this;
+}
+
+SqliteStatement& SqliteStatement::Bind(int index, std::string_view text) {
+  if (sqlite3_bind_text(_statement, index, text.data(), static_cast<int>(text.size()),
+                        SQLITE_TRANSIENT) != SQLITE_OK) {
+    Fail(_db, "bind");
+  }
+  return *this;
+}
+
+bool SqliteStatement::Step() {
+  const int result = sqlite3_step(_statement);
+  if (result == SQLITE_ROW) return true;
+  if (result == SQLITE_DONE) return false;
+  Fail(_db, "step");
+}
+
+std::int64_t SqliteStatement::Int(int column) const {
+  return sqlite3_column_int64(_statement, column);
+}
+
+std::string SqliteStatement::Text(int column) const {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(_statement, column)))
+              : std::string();
+}
+
+void SqliteStatement::Reset() {
+  sqlite3_reset(_statement);
+  sqlite3_clear_bindings(_statement);
+}
+
+SqliteConnection::SqliteConnection(const std::filesystem::path& path) {
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  if (sqlite3_open_v2(path.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
+    const std::string message = _db ? sqlite3_errmsg(_db) : "out of memory";
+    sqlite3_close(_db);
+    throw std::runtime_error(fmt::format("SQLite: cannot open {}: {}", path.string(), message));
+  }
+  sqlite3_busy_timeout(_db, kBusyTimeoutMilliseconds);
+}
+
+SqliteConnection::~SqliteConnection() {
+  _statements.clear();
+  if (sqlite3_close(_db) != SQLITE_OK) engine::Log::Warning("SQLite: connection closed late");
+}
+
+void SqliteConnection::Execute(const std::string& sql) {
+  if (sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    Fail(_db, "execute");
+  }
+}
+
+SqliteQuery SqliteConnection::Query(const std::string& sql) {
+  auto found = _statements.find(sql);
+  if (found == _statements.end()) {
+    found = _statements.emplace(sql, std::make_unique<SqliteStatement>(_db, sql)).first;
+  }
+  return SqliteQuery(*found->second);
+}
+
+std::int64_t SqliteConnection::Changes() const {
+  return sqlite3_changes64(_db);
+}
+
+std::int64_t SqliteConnection::LastInsertId() const {
+  return sqlite3_last_insert_rowid(_db);
+}
+
+SqliteTransaction::SqliteTransaction(SqliteConnection& connection, Kind kind)
+    : _connection(connection) {
+  _connection.Execute(kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN");
+}
+
+SqliteTransaction::~SqliteTransaction() {
+  if (_done) return;
+  try {
+    _connection.Execute("ROLLBACK");
+  } catch (const std::exception& error) {
+    engine::Log::Errorf("{}", error.what());
+  }
+}
+
+void SqliteTransaction::Commit() {
+  _connection.Execute("COMMIT");
+  _done = true;
+}
+
+}  // namespace leaderboard_server
