@@ -100,7 +100,7 @@ void Application::RunFrame() {
   _scenes->ProcessPendingLoads();
   RunStartSteps();
   RunUpdateSteps();
-  _routines.Step(_time.time, _time.unscaledTime);
+  _routines.Step(_time.time, _time.unscaledTime, _time.frameCount);
   StepSystems(FramePhase::Physics);
   StepSystems(FramePhase::Animation);
   RunDestruction();

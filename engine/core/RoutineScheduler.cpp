@@ -110,7 +110,7 @@ RoutineId RoutineScheduler::Start(Component& host, Routine routine) {
   entry->root = handle;
   entry->leaf = handle;
   // Its first step is now, so it is not resumed again in this frame's routine step.
-  entry->resumedInPass = _stepping ? _pass : _pass + 1;
+  entry->lastFrame = Application::Current().time().frameCount;
   handle.promise().entry = entry.get();
   RoutineEntry& started = *entry;
   _entries.push_back(std::move(entry));
@@ -137,15 +137,14 @@ size_t RoutineScheduler::Count() const {
                                            [](const auto& e) { return !e->stopped; }));
 }
 
-void RoutineScheduler::Step(double scaledTime, double realTime) {
+void RoutineScheduler::Step(double scaledTime, double realTime, long long frame) {
   _scaledTime = scaledTime;
   _realTime = realTime;
-  ++_pass;
   _stepping = true;
   const size_t count = _entries.size();  // routines started during this step wait a frame
   for (size_t i = 0; i < count && i < _entries.size(); ++i) {
     RoutineEntry& entry = *_entries[i];
-    if (entry.stopped || entry.resumedInPass == _pass) continue;
+    if (entry.stopped || entry.lastFrame >= frame) continue;
     bool ready = false;
     switch (entry.wait) {
       case RoutineWait::ScaledTime: ready = _scaledTime >= entry.until; break;
@@ -156,7 +155,7 @@ void RoutineScheduler::Step(double scaledTime, double realTime) {
       case RoutineWait::Nested: ready = false; break;
     }
     if (!ready) continue;
-    entry.resumedInPass = _pass;
+    entry.lastFrame = frame;
     Resume(entry);
   }
   _stepping = false;

@@ -22,7 +22,7 @@ struct RoutineEntry {
   RoutineWait wait = RoutineWait::None;
   double until = 0;
   std::function<bool()> predicate;
-  unsigned long long resumedInPass = 0;
+  long long lastFrame = 0;  // frame of the last step: one step per frame at most
   bool running = false;
   bool stopped = false;
 };
@@ -38,7 +38,7 @@ class RoutineScheduler {
   void Stop(RoutineId id);
   void StopAll(const Component& host);
   // Resumes every routine whose wait is over; scaled and real clocks in seconds.
-  void Step(double scaledTime, double realTime);
+  void Step(double scaledTime, double realTime, long long frame);
   size_t Count() const;
 
   // The entry whose routine is executing now (set while resuming), for the awaitables.
@@ -53,7 +53,6 @@ class RoutineScheduler {
 
   std::vector<std::unique_ptr<RoutineEntry>> _entries;
   RoutineId _nextId = 1;
-  unsigned long long _pass = 0;
   bool _stepping = false;
   double _scaledTime = 0;
   double _realTime = 0;
