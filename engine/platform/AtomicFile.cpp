@@ -1,0 +1,109 @@
+#include "engine/platform/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+namespace engine::AtomicFile {
+namespace fs = std::filesystem;
+namespace {
+
+[[noreturn]] void Fail(const std::string& what, const fs::path& path, int error) {
+  throw fs::filesystem_error(what, path, std::error_code(error, std::generic_category()));
+}
+
+// Closes the descriptor and removes the temporary unless the write got as far as the rename.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const fs::path& target) : _path(UniqueNameBeside(target)) {
+    _fd = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (_fd < 0) Fail("cannot create temporary file", _path, errno);
+  }
+  ~TemporaryFile() {
+    if (_fd >= 0) ::close(_fd);
+    if (!_renamed) ::unlink(_path.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  void WriteAll(std::string_view contents) {
+    while (!contents.empty()) {
+      ssize_t written = ::write(_fd, contents.data(), contents.size());
+      if (written < 0 && errno == EINTR) continue;
+      if (written < 0) Fail("cannot write temporary file", _path, errno);
+      contents.remove_prefix(static_cast<size_t>(written));
+    }
+  }
+
+  void Sync() {
+    if (::fsync(_fd) != 0) Fail("cannot flush temporary file", _path, errno);
+    int fd = std::exchange(_fd, -1);
+    if (::close(fd) != 0) Fail("cannot close temporary file", _path, errno);
+  }
+
+  void RenameOver(const fs::path& target) {
+    if (::rename(_path.c_str(), target.c_str()) != 0) Fail("cannot replace file", target, errno);
+    _renamed = true;
+  }
+
+ private:
+  static fs::path UniqueNameBeside(const fs::path& target) {
+    static std::atomic<unsigned> counter{0};
+    fs::path name = target;
+    name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return name;
+  }
+
+  fs::path _path;
+  int _fd = -1;
+  bool _renamed = false;
+};
+
+// Makes the rename itself survive a power cut; a folder that cannot be synced is not an error.
+void SyncFolderOf(const fs::path& path) {
+  fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+void Write(const fs::path& path, std::string_view contents) {
+  TemporaryFile temporary(path);
+  temporary.WriteAll(contents);
+  temporary.Sync();
+  temporary.RenameOver(path);
+  SyncFolderOf(path);
+}
+
+std::optional<std::string> Read(const fs::path& path) {
+  std::error_code error;
+  fs::file_status status = fs::status(path, error);
+  if (status.type() == fs::file_type::not_found) return std::nullopt;
+  if (error) Fail("cannot read file", path, error.value());
+  if (status.type() == fs::file_type::directory) Fail("cannot read file", path, EISDIR);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) Fail("cannot open file", path, errno ? errno : EACCES);
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  if (in.bad()) Fail("cannot read file", path, EIO);
+  return std::move(contents).str();
+}
+
+fs::path KeepAside(const fs::path& path) {
+  fs::path aside = path;
+  aside += ".corrupt";
+  if (::rename(path.c_str(), aside.c_str()) != 0) Fail("cannot keep file aside", path, errno);
+  return aside;
+}
+
+}  // namespace engine::AtomicFile

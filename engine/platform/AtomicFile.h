@@ -1,0 +1,23 @@
+// Whole-file reads and crash-safe whole-file writes: a crash leaves the old file or the new one,
+// never a torn mix. Failures throw std::filesystem::filesystem_error naming the path.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::AtomicFile {
+
+// Writes `contents` to a temporary file beside `path`, flushes it to disk and renames it over
+// `path`. The folder must exist. On failure the old file is untouched and no temporary is left.
+void Write(const std::filesystem::path& path, std::string_view contents);
+
+// The whole file, or nothing when it does not exist. Throws when it exists but cannot be read.
+std::optional<std::string> Read(const std::filesystem::path& path);
+
+// Moves an unreadable file out of the way as `<name>.corrupt`, replacing an older one, so that a
+// fresh file can take its place without losing what was there. Returns the new path.
+std::filesystem::path KeepAside(const std::filesystem::path& path);
+
+}  // namespace engine::AtomicFile

@@ -1,0 +1,36 @@
+// Where the game keeps its files (save, preferences, analytics, log) and where the user keeps
+// deployment settings. The data folder is created on first use; the config folder only read.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Reads one environment variable; absent reads as nullopt.
+using EnvironmentLookup = std::function<std::optional<std::string>(const std::string& name)>;
+
+class DataDirectory {
+ public:
+  // The folder from `--data-dir`; it wins over the environment. An empty path clears it.
+  static void SetOverride(const std::filesystem::path& folder);
+
+  // The data folder, created when missing. Throws std::filesystem::filesystem_error when it
+  // cannot be created, std::runtime_error when no home folder is known.
+  static std::filesystem::path Path();
+  // The user's config folder for this game; not created.
+  static std::filesystem::path ConfigPath();
+
+  // `--data-dir`, else VORN_DATA_DIR, else $XDG_DATA_HOME/vorn-chase, else
+  // ~/.local/share/vorn-chase. Relative XDG values are ignored, as the XDG rules ask.
+  static std::filesystem::path ResolveData(const std::optional<std::filesystem::path>& override,
+                                           const EnvironmentLookup& environment);
+  // $XDG_CONFIG_HOME/vorn-chase, else ~/.config/vorn-chase.
+  static std::filesystem::path ResolveConfig(const EnvironmentLookup& environment);
+
+  static std::optional<std::string> ProcessEnvironment(const std::string& name);
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// Asynchronous HTTP for game code: Send returns at once, the application calls Poll() once per
+// frame and completions run there, on the main thread. The default back end fails every request
+// with a clear error, so tests need no set-up; the application installs CurlHttp.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+
+#include "engine/platform/HttpBackend.h"
+
+namespace engine {
+
+class Http {
+ public:
+  template <typename T>
+  static T& Install(std::unique_ptr<T> backend) {
+    if (!backend) throw std::invalid_argument("Http::Install needs a back end");
+    T& installed = *backend;
+    InstallBackend(std::move(backend));
+    return installed;
+  }
+  // A fresh headless back end; requests in flight are dropped.
+  static void Reset();
+  static HttpBackend& Backend();
+
+  // A request that gets no response is logged as one warning, without its query, user name,
+  // password or any header value.
+  static void Send(HttpRequest request, HttpCallback callback);
+  static void Poll();
+  static std::size_t InFlight();
+
+ private:
+  static void InstallBackend(std::unique_ptr<HttpBackend> backend);
+};
+
+}  // namespace engine

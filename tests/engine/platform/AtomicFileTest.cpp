@@ -1,0 +1,102 @@
+#include "engine/platform/AtomicFile.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "tests/engine/platform/TemporaryFolder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TemporaryFolder;
+
+int FilesIn(const fs::path& folder) {
+  return static_cast<int>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+TEST(AtomicFileTest, WriteThenReadGivesTheSameBytesAndLeavesNoTemporary) {
+  TemporaryFolder folder;
+  const std::string bytes("first\0second\n\xff", 14);
+  AtomicFile::Write(folder / "Save.save", bytes);
+  AtomicFile::Write(folder / "Save.save", "replaced");
+  AtomicFile::Write(folder / "Save.save", bytes);
+  EXPECT_EQ(AtomicFile::Read(folder / "Save.save"), bytes);
+  EXPECT_EQ(FilesIn(folder.Path()), 1);
+}
+
+TEST(AtomicFileTest, ReadOfAMissingFileIsNothing) {
+  TemporaryFolder folder;
+  EXPECT_EQ(AtomicFile::Read(folder / "absent.json"), std::nullopt);
+}
+
+TEST(AtomicFileTest, ReadOfAFolderThrows) {
+  TemporaryFolder folder;
+  EXPECT_THROW(AtomicFile::Read(folder.Path()), fs::filesystem_error);
+}
+
+TEST(AtomicFileTest, WriteIntoAMissingFolderThrowsNamingThePath) {
+  TemporaryFolder folder;
+  const fs::path target = folder / "missing" / "prefs.json";
+  try {
+    AtomicFile::Write(target, "{}");
+    FAIL() << "no error";
+  } catch (const fs::filesystem_error& error) {
+    EXPECT_NE(std::string(error.what()).find("missing"), std::string::npos) << error.what();
+  }
+  EXPECT_FALSE(fs::exists(folder / "missing"));
+}
+
+TEST(AtomicFileTest, FailedReplaceKeepsTheOldContentAndRemovesTheTemporary) {
+  TemporaryFolder folder;
+  // A non-empty folder cannot be renamed over, so the write fails at its last step.
+  fs::create_directory(folder / "prefs.json");
+  AtomicFile::Write(folder / "prefs.json" / "inside", "old");
+  EXPECT_THROW(AtomicFile::Write(folder / "prefs.json", "new"), fs::filesystem_error);
+  EXPECT_EQ(AtomicFile::Read(folder / "prefs.json" / "inside"), "old");
+  EXPECT_EQ(FilesIn(folder.Path()), 1);
+}
+
+// A writer killed at arbitrary moments must leave one whole version, never a torn mix.
+TEST(AtomicFileTest, KilledWriterLeavesEitherTheOldOrTheNewFile) {
+  TemporaryFolder folder;
+  const fs::path target = folder / "Save.save";
+  const std::string versionA(256 * 1024, 'a');
+  const std::string versionB(256 * 1024, 'b');
+  AtomicFile::Write(target, versionA);
+  for (int delayMs : {1, 3, 7, 13, 29}) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int round = 0;; ++round) AtomicFile::Write(target, round % 2 ? versionA : versionB);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    std::optional<std::string> left = AtomicFile::Read(target);
+    ASSERT_TRUE(left.has_value());
+    EXPECT_TRUE(*left == versionA || *left == versionB) << "torn file after " << delayMs << " ms";
+  }
+}
+
+TEST(AtomicFileTest, KeepAsideReplacesAnOlderCorruptCopy) {
+  TemporaryFolder folder;
+  AtomicFile::Write(folder / "prefs.json.corrupt", "older");
+  AtomicFile::Write(folder / "prefs.json", "broken");
+  EXPECT_EQ(AtomicFile::KeepAside(folder / "prefs.json"), folder / "prefs.json.corrupt");
+  EXPECT_FALSE(fs::exists(folder / "prefs.json"));
+  EXPECT_EQ(AtomicFile::Read(folder / "prefs.json.corrupt"), "broken");
+}
+
+TEST(AtomicFileTest, KeepAsideOfAMissingFileThrows) {
+  TemporaryFolder folder;
+  EXPECT_THROW(AtomicFile::KeepAside(folder / "absent"), fs::filesystem_error);
+}
+
+}  // namespace
+}  // namespace engine
