@@ -1,7 +1,6 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
