@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/meta/Type.h"
+
 namespace engine {
+
+VORN_ENUM(TextAlignment, {{"Left", TextAlignment::Left},
+                          {"Center", TextAlignment::Center},
+                          {"Right", TextAlignment::Right}});
 
 void DrawList::Sort() {
   const auto order = [](const DrawItem& a, const DrawItem& b) {

@@ -32,11 +32,14 @@ struct DrawItem {
   Color color;
 
   std::shared_ptr<const Sprite> sprite;  // Kind::Sprite; nullptr draws a plain rectangle
-  std::string text;                       // Kind::Text, UTF-8
-  float fontSize = 24;                    // world units or pixels, as the item's space
+  std::string text;                      // Kind::Text, UTF-8
+  float fontSize = 24;                   // line height, in world units or pixels as the item
+  // A text is centred vertically on `center`. With a width in `size` it is aligned inside that
+  // box; with width 0 `center` is its anchor: its start (Left), middle or end (Right).
   TextAlignment alignment = TextAlignment::Center;
 
   // A clip rectangle in the item's space (sprite masks, scroll views); none when width is 0.
+  // Whoever builds an item that a mask hides entirely leaves the item out instead.
   Rect clip;
 };
 

@@ -1,0 +1,52 @@
+// Builds each frame's drawing data from the live renderers, particle systems and world texts,
+// seen through the main camera, then from the contributors (UI canvases) that add their own items.
+// It exists once something drawable is enabled; back ends read drawList() when they draw.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class GameObject;
+class ParticleSystem;
+class SpriteMask;
+class SpriteRenderer;
+class WorldText;
+
+class RenderSystem : public System {
+ public:
+  // Adds items to the frame's list (screen items in pixels, origin bottom left); called every
+  // frame after the world items are in and before the list is sorted.
+  using Contributor = std::function<void(DrawList&)>;
+
+  // The current application's render system, created on first use.
+  static RenderSystem& Current();
+
+  FramePhase Phase() const override { return FramePhase::Render; }
+  void Step() override;
+  const DrawList& drawList() const { return _list; }
+
+  // Returns a handle for RemoveContributor.
+  int AddContributor(Contributor contributor);
+  void RemoveContributor(int handle);
+
+ private:
+  void AddSprite(const SpriteRenderer& renderer);
+  void AddParticles(const ParticleSystem& system);
+  void AddText(const WorldText& text);
+  // False when the item lies wholly outside the view, or outside its clip.
+  bool IsVisible(const DrawItem& item) const;
+  const SpriteMask* MaskFor(const GameObject& object) const;
+
+  DrawList _list;
+  std::vector<SpriteMask*> _sceneMasks;  // of the frame being built
+  std::map<int, Contributor> _contributors;
+  int _nextHandle = 1;
+};
+
+}  // namespace engine
