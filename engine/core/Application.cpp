@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "engine/platform/Http.h"
 
 namespace engine {
 namespace {
@@ -88,6 +89,7 @@ void Application::RunUpdateSteps() {
 void Application::RunFrame() {
   _backend->PollEvents(*this, _inputTracker);
   _inputTracker.Snapshot(_input);
+  Http::Poll();
 
   const float realStep =
       std::clamp(static_cast<float>(_backend->NextRealStep()), 0.0f, kMaxRealStepSeconds);

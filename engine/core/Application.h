@@ -1,7 +1,7 @@
 // One running game: scenes, time, input, routines and systems, stepped frame by frame.
 //
 // Frame order (RunFrame):
-//   1. input snapshot (the back end's events of this frame)
+//   1. input snapshot (the back end's events of this frame), then HTTP completions
 //   2. time advance: frame time = real step (clamped to kMaxRealStepSeconds) x time scale
 //   3. pending scene loads
 //   4. start steps of components enabled since the last frame
