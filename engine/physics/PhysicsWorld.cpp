@@ -1,0 +1,175 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+uint64_t PhysicsWorld::Key(int a, int b) {
+  const auto low = static_cast<uint64_t>(std::min(a, b));
+  const auto high = static_cast<uint64_t>(std::max(a, b));
+  return low << 32 | high;
+}
+
+PhysicsWorld::Contact PhysicsWorld::MakeContact(Collider2D* x, Collider2D* y, uint64_t key,
+                                                bool enter) {
+  // The older object hears first, so the order does not depend on slot reuse.
+  if (y->gameObject().creationIndex() < x->gameObject().creationIndex()) std::swap(x, y);
+  return {x, y, key, enter};
+}
+
+void PhysicsWorld::Register(Collider2D& collider) {
+  if (collider.proxyId() != Collider2D::kNoProxy) return;
+  int id;
+  if (_freeIds.empty()) {
+    id = static_cast<int>(_proxies.size());
+    _proxies.emplace_back();
+    _bounds.emplace_back();
+  } else {
+    id = _freeIds.back();
+    _freeIds.pop_back();
+  }
+  _proxies[id] = {&collider, collider.worldShape(), nullptr, 0};
+  _bounds[id] = _proxies[id].shape.Bounds();
+  collider.SetProxyId(id);
+  _broadPhase.Insert(id);
+}
+
+void PhysicsWorld::Unregister(Collider2D& collider) {
+  const int id = collider.proxyId();
+  if (id == Collider2D::kNoProxy) return;
+  // A destroyed collider's pairs end without a word; a disabled one's end with an exit.
+  const bool silent = collider.IsBeingDestroyed();
+  std::erase_if(_pairs, [&](const Pair& pair) {
+    if (First(pair.key) != id && Second(pair.key) != id) return false;
+    if (!silent && pair.announced) {
+      const int otherId = First(pair.key) == id ? Second(pair.key) : First(pair.key);
+      _contacts.push_back(MakeContact(&collider, _proxies[otherId].collider, pair.key, false));
+    }
+    return true;
+  });
+  _broadPhase.Remove(id);
+  _proxies[id] = {};
+  _freeIds.push_back(id);
+  collider.SetProxyId(Collider2D::kNoProxy);
+}
+
+void PhysicsWorld::Register(Rigidbody2D& body) {
+  if (std::find(_bodies.begin(), _bodies.end(), &body) == _bodies.end()) _bodies.push_back(&body);
+}
+
+void PhysicsWorld::Unregister(Rigidbody2D& body) {
+  std::erase(_bodies, &body);
+}
+
+void PhysicsWorld::Step() {
+  ++_step;
+  IntegrateBodies(Time::deltaTime());
+  FindContacts();
+  Dispatch();
+}
+
+void PhysicsWorld::IntegrateBodies(float seconds) {
+  // Paused: nothing moves, and forces wait for time to run again.
+  if (seconds <= 0) return;
+  for (Rigidbody2D* body : _bodies) body->Integrate(seconds, gravity);
+}
+
+Rigidbody2D* PhysicsWorld::BodyOf(int id) {
+  Proxy& proxy = _proxies[id];
+  if (proxy.bodyStep != _step) {
+    proxy.body = proxy.collider->attachedRigidbody();
+    proxy.bodyStep = _step;
+  }
+  return proxy.body;
+}
+
+bool PhysicsWorld::Counts(int a, int b) {
+  Rigidbody2D* bodyA = BodyOf(a);
+  Rigidbody2D* bodyB = BodyOf(b);
+  return (bodyA || bodyB) && bodyA != bodyB;
+}
+
+void PhysicsWorld::FindContacts() {
+  for (size_t id = 0; id < _proxies.size(); ++id) {
+    if (!_proxies[id].collider) continue;
+    _proxies[id].shape = _proxies[id].collider->worldShape();
+    _bounds[id] = _proxies[id].shape.Bounds();
+  }
+  _broadPhase.Update(_bounds);
+
+  _found.clear();
+  _broadPhase.ForEachOverlap(_bounds, [&](int a, int b) {
+    if (Overlaps(_proxies[a].shape, _proxies[b].shape) && Counts(a, b)) _found.push_back(Key(a, b));
+  });
+  std::sort(_found.begin(), _found.end());
+
+  // Walk the old and the new sorted pair lists together: exits first, then enters.
+  std::vector<Pair> next;
+  next.reserve(_found.size());
+  std::vector<Contact> enters;
+  size_t i = 0, j = 0;
+  while (i < _pairs.size() || j < _found.size()) {
+    if (j == _found.size() || (i < _pairs.size() && _pairs[i].key < _found[j])) {
+      const Pair& ended = _pairs[i++];
+      if (ended.announced)
+        _contacts.push_back(MakeContact(_proxies[First(ended.key)].collider,
+                                        _proxies[Second(ended.key)].collider, ended.key, false));
+    } else if (i == _pairs.size() || _found[j] < _pairs[i].key) {
+      const uint64_t key = _found[j++];
+      next.push_back({key, false});
+      enters.push_back(
+          MakeContact(_proxies[First(key)].collider, _proxies[Second(key)].collider, key, true));
+    } else {
+      next.push_back(_pairs[i++]);
+      ++j;
+    }
+  }
+  _pairs = std::move(next);
+  _contacts.insert(_contacts.end(), enters.begin(), enters.end());
+}
+
+void PhysicsWorld::Dispatch() {
+  // Handlers may disable, destroy or create colliders: every contact is checked again just
+  // before it is delivered, and exits they cause join the end of this same queue.
+  for (size_t i = 0; i < _contacts.size(); ++i) {
+    const Contact contact = _contacts[i];
+    Collider2D* a = contact.a.Get();
+    Collider2D* b = contact.b.Get();
+    if (!a || !b) continue;
+    if (contact.enter) {
+      auto pair = std::lower_bound(_pairs.begin(), _pairs.end(), Pair{contact.key, false});
+      if (pair == _pairs.end() || pair->key != contact.key || pair->announced) continue;
+      pair->announced = true;
+    }
+    Notify(*a, *b, contact.enter);
+    a = contact.a.Get();
+    b = contact.b.Get();
+    if (a && b) Notify(*b, *a, contact.enter);
+  }
+  _contacts.clear();
+}
+
+void PhysicsWorld::Notify(Collider2D& self, Collider2D& other, bool enter) {
+  const Ref<Collider2D> otherRef(&other);
+  std::vector<Ref<Component>> receivers;
+  for (const auto& component : self.gameObject().components())
+    receivers.emplace_back(component.get());
+  for (const Ref<Component>& receiver : receivers) {
+    Component* c = receiver.Get();
+    Collider2D* o = otherRef.Get();
+    if (!o) return;
+    if (!c || !c->isActiveAndEnabled() || c->IsBeingDestroyed()) continue;
+    if (enter) {
+      c->OnTriggerEnter2D(*o);
+    } else {
+      c->OnTriggerExit2D(*o);
+    }
+  }
+}
+
+}  // namespace engine

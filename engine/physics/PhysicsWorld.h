@@ -1,0 +1,77 @@
+// The 2D physics of one application, stepped in the physics phase of each frame: rigid bodies
+// move by scaled time, then overlapping collider pairs report OnTriggerEnter2D / OnTriggerExit2D
+// to every live component of both objects.
+//
+// A pair counts while both colliders are registered (enabled on an active object), their shapes
+// overlap, and at least one has an attached rigid body; colliders of the same body never pair.
+// Disabling a collider or deactivating its object ends its pairs with an exit, delivered in the
+// next physics step; destroying it ends them silently.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/System.h"
+#include "engine/physics/SweepAndPrune.h"
+#include "engine/physics/WorldShape.h"
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+
+class PhysicsWorld : public System {
+ public:
+  Vec2 gravity{0, -9.81f};  // world units per second squared
+
+  FramePhase Phase() const override { return FramePhase::Physics; }
+  void Step() override;
+
+  // --- Engine internals (colliders and bodies join in OnEnable, leave in OnDisable) ---
+  void Register(Collider2D& collider);
+  void Unregister(Collider2D& collider);
+  void Register(Rigidbody2D& body);
+  void Unregister(Rigidbody2D& body);
+
+ private:
+  struct Proxy {
+    Collider2D* collider = nullptr;  // null: a free slot
+    WorldShape shape;
+    Rigidbody2D* body = nullptr;  // attached body, found once per step
+    uint64_t bodyStep = 0;        // the step `body` was found in
+  };
+  struct Pair {
+    uint64_t key;
+    bool announced;  // the enter has been delivered
+    bool operator<(const Pair& other) const { return key < other.key; }
+  };
+  struct Contact {
+    Ref<Collider2D> a, b;
+    uint64_t key;
+    bool enter;
+  };
+
+  static uint64_t Key(int a, int b);
+  static Contact MakeContact(Collider2D* x, Collider2D* y, uint64_t key, bool enter);
+  static int First(uint64_t key) { return static_cast<int>(key >> 32); }
+  static int Second(uint64_t key) { return static_cast<int>(key & 0xffffffffu); }
+  Rigidbody2D* BodyOf(int id);
+  bool Counts(int a, int b);
+  void IntegrateBodies(float seconds);
+  void FindContacts();
+  void Dispatch();
+  static void Notify(Collider2D& self, Collider2D& other, bool enter);
+
+  std::vector<Proxy> _proxies;
+  std::vector<Rect> _bounds;  // by proxy id, for the broad phase
+  std::vector<int> _freeIds;
+  SweepAndPrune _broadPhase;
+  std::vector<Rigidbody2D*> _bodies;
+  std::vector<Pair> _pairs;        // sorted by key
+  std::vector<uint64_t> _found;    // this step's overlapping keys, reused
+  std::vector<Contact> _contacts;  // waiting for delivery, in order
+  uint64_t _step = 0;
+};
+
+}  // namespace engine
