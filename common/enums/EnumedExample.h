@@ -1,0 +1,61 @@
+// Object enumerations: each instance of T registers itself when it is constructed, and its index
+// is its place in construction order. T declares its instances as static members:
+//
+//   class Colour : public EnumedExample<Colour> {
+//    public:
+//     static const Colour Red, Green;
+//    private:
+//     using EnumedExample::EnumedExample;
+//   };
+//   const Colour Colour::Red{"red"};    // in one .cpp file, in the order the indexes should follow
+//
+// The instances exist once static initialisation is over; do not look them up from other static
+// initialisers.
+#pragma once
+
+#include "common/enums/Enumed.h"
+#include "common/util/FlaggedList.h"
+#include "common/util/IFlaggedReadOnlyList.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace com::veltorn::common::enums {
+
+template <typename T>
+class EnumedExample : public Enumed {
+ public:
+  EnumedExample(const EnumedExample&) = delete;
+  EnumedExample& operator=(const EnumedExample&) = delete;
+
+  // Every registered instance, in registration order.
+  static const util::IFlaggedReadOnlyList<const T*>& Values() { return ListValues(); }
+  // The first instance named exactly `name`, or nullptr.
+  static const T* GetByName(std::string_view name) {
+    for (const T* value : ListValues()) {
+      if (value->Name() == name) return value;
+    }
+    return nullptr;
+  }
+
+ protected:
+  explicit EnumedExample(std::string name) : Enumed(std::move(name)) {
+    AddEnum(static_cast<T*>(this));
+  }
+
+  static void AddEnum(T* e) {
+    e->InitializeIndex(_counter++);
+    ListValues().Add(e);
+  }
+
+ private:
+  // Made on first use, so it exists before the first instance registers.
+  static util::FlaggedList<const T*>& ListValues() {
+    static util::FlaggedList<const T*> values;
+    return values;
+  }
+  static inline int _counter = 0;
+};
+
+}  // namespace com::veltorn::common::enums
