@@ -1,6 +1,8 @@
 // Copies an object subtree through the type registry: registered fields are copied, references
 // that point into the copied subtree are remapped to the copy, everything else is left at the
 // component's defaults (as a fresh component would have it).
+#include "engine/meta/Instantiate.h"
+
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
@@ -11,7 +13,9 @@
 namespace engine {
 namespace {
 
-void* MostDerived(Object& object) { return dynamic_cast<void*>(&object); }
+void* MostDerived(Object& object) {
+  return dynamic_cast<void*>(&object);
+}
 
 std::unique_ptr<Component> CopyComponent(const meta::TypeInfo& type, Component& original) {
   std::unique_ptr<Component> made = type.CreateComponent();
@@ -71,15 +75,20 @@ struct Copier {
 
 GameObject& Copy(const GameObject& original, Transform* parent, std::optional<Vec3> position) {
   Scene& scene = parent ? parent->gameObject().scene() : Application::Current().scenes().active();
-  Copier copier;
-  GameObject& root = copier.CopyTree(original, scene, parent);
+  GameObject& root = meta::CopyDormant(original, scene, parent);
   if (position) root.transform().SetPosition(*position);
-  copier.RemapReferences();
   root.Wake();
   return root;
 }
 
 }  // namespace
+
+GameObject& meta::CopyDormant(const GameObject& original, Scene& scene, Transform* parent) {
+  Copier copier;
+  GameObject& root = copier.CopyTree(original, scene, parent);
+  copier.RemapReferences();
+  return root;
+}
 
 GameObject& Instantiate(const GameObject& original, Transform* parent) {
   return Copy(original, parent, std::nullopt);
