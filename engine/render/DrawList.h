@@ -33,7 +33,7 @@ struct DrawItem {
 
   std::shared_ptr<const Sprite> sprite;  // Kind::Sprite; nullptr draws a plain rectangle
   std::string text;                      // Kind::Text, UTF-8
-  float fontSize = 24;                   // line height, in world units or pixels as the item
+  float fontSize = 24;                   // em size, in world units or pixels as the item
   // A text is centred vertically on `center`. With a width in `size` it is aligned inside that
   // box; with width 0 `center` is its anchor: its start (Left), middle or end (Right).
   TextAlignment alignment = TextAlignment::Center;

@@ -12,7 +12,7 @@ namespace engine {
 class WorldText : public Component {
  public:
   std::string text;
-  float fontSize = 0.5f;  // world units: the height of a line at scale 1
+  float fontSize = 0.5f;  // em size in world units at scale 1
   Color color;
   // Left puts the start of the text on the position, Right its end.
   TextAlignment alignment = TextAlignment::Center;

@@ -1,0 +1,35 @@
+#include "apps/vorn-chase/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <string>
+
+#include "engine/platform/BuildVersion.h"
+
+namespace vorn_app {
+
+std::variant<AppOptions, int> ParseOptions(int argc, char** argv) {
+  AppOptions options;
+  CLI::App cli{"Vorn Chase: an endless chase through the city.", "vorn-chase"};
+  const std::string version = "vorn-chase " + std::string(engine::BuildVersion());
+  cli.set_version_flag("--version", version, "Print the version and exit");
+  cli.add_option("--data-dir", options.dataDir, "Folder for the save, preferences and log");
+  cli.add_option("--content", options.contentDir, "The game's content/resources folder")
+      ->check(CLI::ExistingDirectory);
+  cli.add_option("--seed", options.seed, "Seed of the random draws, for a repeatable run");
+  auto* frames = cli.add_option("--frames", options.frames, "Frames to run, then quit")
+                     ->check(CLI::PositiveNumber);
+  cli.add_flag("--headless", options.headless, "Run without a window at a fixed 1/60 s step")
+      ->needs(frames);
+  auto* screenshot = cli.add_option("--screenshot", options.screenshot,
+                                    "Draw offscreen and write the last frame to this PNG file")
+                         ->needs(frames);
+  cli.get_option("--headless")->excludes(screenshot);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return cli.exit(error);
+  }
+  return options;
+}
+
+}  // namespace vorn_app

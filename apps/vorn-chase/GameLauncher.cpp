@@ -1,0 +1,95 @@
+#include "apps/vorn-chase/GameLauncher.h"
+
+#include <random>
+#include <stdexcept>
+
+#include "apps/vorn-chase/TitleScene.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/meta/Registry.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlHaptics.h"
+#include "engine/sdl/SdlUrlOpener.h"
+
+namespace vorn_app {
+namespace {
+
+std::filesystem::path ContentDir(const AppOptions& options) {
+  if (options.contentDir) return *options.contentDir;
+  if (auto fromEnvironment = engine::DataDirectory::ProcessEnvironment("VORN_CONTENT_DIR"))
+    return *fromEnvironment;
+  return VORN_CONTENT_DIR;
+}
+
+void OpenDataAndLog(const AppOptions& options) {
+  if (options.dataDir) engine::DataDirectory::SetOverride(*options.dataDir);
+  engine::Log::OpenFile(engine::DataDirectory::Path());
+}
+
+void SeedRandom(const AppOptions& options) {
+  const unsigned long long seed = options.seed ? *options.seed : std::random_device{}();
+  engine::Random::Seed(seed);
+  engine::Log::Infof("Random seed {}", seed);
+}
+
+void LoadFirstScene(engine::Application& app) {
+  app.scenes().SetSceneSource([](engine::Scene& scene) { BuildTitleScene(scene); });
+  app.scenes().LoadSceneNow(0);
+}
+
+std::unique_ptr<engine::SdlBackend> MakeSdlBackend(const AppOptions& options,
+                                                   const std::filesystem::path& contentDir) {
+  engine::SdlOptions sdl;
+  sdl.offscreen = options.screenshot.has_value();
+  sdl.contentDir = contentDir;
+  return std::make_unique<engine::SdlBackend>(sdl);
+}
+
+int RunScreenshot(engine::Application& app, engine::SdlBackend& backend,
+                  const AppOptions& options) {
+  for (long long frame = 1; frame <= options.frames && !app.quitRequested(); ++frame) {
+    if (frame == options.frames) backend.CaptureNextFrame(*options.screenshot);
+    app.RunFrame();
+  }
+  app.Shutdown();
+  return backend.screenshotWritten() ? 0 : kExitStartFailed;
+}
+
+}  // namespace
+
+int RunGame(const AppOptions& options) {
+  try {
+    OpenDataAndLog(options);
+    SeedRandom(options);
+    const std::filesystem::path contentDir = ContentDir(options);
+    if (options.headless) {
+      engine::Application app;
+      LoadFirstScene(app);
+      app.Run(options.frames);
+      return 0;
+    }
+    auto backend = MakeSdlBackend(options, contentDir);
+    engine::SdlBackend& sdl = *backend;
+    engine::Application app(std::move(backend));
+    if (!options.screenshot) {
+      engine::Haptics::Install(std::make_unique<engine::SdlHaptics>());
+      engine::UrlOpener::Install(std::make_unique<engine::SdlUrlOpener>());
+    }
+    LoadFirstScene(app);
+    if (options.screenshot) return RunScreenshot(app, sdl, options);
+    app.Run(options.frames);
+    return 0;
+  } catch (const engine::meta::LoadError& error) {
+    engine::Log::Error(error.what());
+    return kExitLoadError;
+  } catch (const std::exception& error) {
+    engine::Log::Errorf("The game could not start: {}", error.what());
+    return kExitStartFailed;
+  }
+}
+
+}  // namespace vorn_app

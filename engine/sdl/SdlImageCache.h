@@ -1,0 +1,46 @@
+// Textures of SVG and PNG sprites. SVGs are rasterised at the pixel size they are drawn at, one
+// texture per size; textures unused for a while are let go so that animated scales do not pile up.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class SdlImageCache {
+ public:
+  SdlImageCache(SDL_Renderer* renderer, std::filesystem::path spritesDir);
+  ~SdlImageCache();
+  SdlImageCache(const SdlImageCache&) = delete;
+  SdlImageCache& operator=(const SdlImageCache&) = delete;
+
+  // The texture of a file sprite drawn `width` x `height` pixels; nullptr (warned once per file)
+  // when the file cannot be loaded.
+  SDL_Texture* Get(const Sprite& sprite, int width, int height);
+  // Frees what was not used in the last few frames.
+  void EndFrame();
+
+ private:
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    long long lastUsed = 0;
+  };
+  using Key = std::tuple<std::string, int, int>;  // file, and pixel size for SVGs
+
+  SDL_Texture* Load(const Sprite& sprite, int width, int height);
+
+  SDL_Renderer* _renderer;
+  std::filesystem::path _spritesDir;
+  std::map<Key, Entry> _entries;
+  std::set<std::string> _failed;
+  long long _frame = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/sdl/SdlTextCache.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr long long kKeepUnusedFrames = 120;
+constexpr int kMinPixelSize = 4;
+constexpr int kMaxPixelSize = 512;
+
+}  // namespace
+
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::filesystem::path fontFile)
+    : _renderer(renderer), _fontFile(std::move(fontFile)) {
+  if (!Font(24)) throw std::runtime_error("Font " + _fontFile.string() + ": " + TTF_GetError());
+}
+
+SdlTextCache::~SdlTextCache() {
+  for (auto& [key, entry] : _entries) SDL_DestroyTexture(entry.texture);
+  for (auto& [size, font] : _fonts) TTF_CloseFont(font);
+}
+
+TTF_Font* SdlTextCache::Font(int pixelSize) {
+  auto it = _fonts.find(pixelSize);
+  if (it != _fonts.end()) return it->second;
+  TTF_Font* font = TTF_OpenFont(_fontFile.c_str(), pixelSize);
+  if (font) _fonts.emplace(pixelSize, font);
+  return font;
+}
+
+SDL_Texture* SdlTextCache::Get(const std::string& text, int pixelSize) {
+  if (text.empty()) return nullptr;
+  pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+  const auto key = std::make_pair(pixelSize, text);
+  auto it = _entries.find(key);
+  if (it == _entries.end()) {
+    TTF_Font* font = Font(pixelSize);
+    SDL_Surface* surface =
+        font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
+    if (surface) SDL_FreeSurface(surface);
+    if (!texture) {
+      Log::Warningf("Text \"{}\" could not be drawn: {}", text, TTF_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    it = _entries.emplace(key, Entry{texture, 0}).first;
+  }
+  it->second.lastUsed = _frame;
+  return it->second.texture;
+}
+
+void SdlTextCache::EndFrame() {
+  ++_frame;
+  std::erase_if(_entries, [this](auto& item) {
+    if (_frame - item.second.lastUsed <= kKeepUnusedFrames) return false;
+    SDL_DestroyTexture(item.second.texture);
+    return true;
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+// UTF-8 text rendered with SDL_ttf into white textures (tinted when drawn), one font per pixel
+// size, one texture per text and size; textures unused for a while are let go.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+
+namespace engine {
+
+class SdlTextCache {
+ public:
+  // Throws std::runtime_error when the font file cannot be opened.
+  SdlTextCache(SDL_Renderer* renderer, std::filesystem::path fontFile);
+  ~SdlTextCache();
+  SdlTextCache(const SdlTextCache&) = delete;
+  SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+  // The texture of `text` at `pixelSize` (em size); nullptr for empty text or a render failure.
+  SDL_Texture* Get(const std::string& text, int pixelSize);
+  void EndFrame();
+
+ private:
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    long long lastUsed = 0;
+  };
+  TTF_Font* Font(int pixelSize);
+
+  SDL_Renderer* _renderer;
+  std::filesystem::path _fontFile;
+  std::map<int, TTF_Font*> _fonts;
+  std::map<std::pair<int, std::string>, Entry> _entries;
+  long long _frame = 0;
+};
+
+}  // namespace engine
