@@ -1,5 +1,5 @@
 // A boolean flag that compares a left operand with a right one by a LogicOperation, recomputed
-// whenever either operand changes. Both operands must outlive it.
+// whenever either operand changes. Operands must outlive it while it is recomputed.
 #pragma once
 
 #include "common/flags/ChangingValueComparable.h"
@@ -22,8 +22,8 @@ class ChangingValueFlag final : public FlagUpdater<bool> {
       : ChangingValueFlag(counter, operation, compareCounter, nullptr, std::move(name)) {}
 
   ~ChangingValueFlag() override {
-    _counter.RemoveListener(UpdateListener<T>());
-    _compareCounter.RemoveListener(UpdateListener<T>());
+    _counterListener->Remove();
+    _compareListener->Remove();
   }
 
   // Compares `counter` with a constant, held by a value named "fixed " and its text form.
@@ -54,8 +54,8 @@ class ChangingValueFlag final : public FlagUpdater<bool> {
         _compareCounter(compareCounter),
         _counter(counter),
         _operation(operation) {
-    _counter.AddListener(UpdateListener<T>(), true, 0);
-    _compareCounter.AddListener(UpdateListener<T>(), true, 0);
+    _counterListener = ListenTo(_counter, true);
+    _compareListener = ListenTo(_compareCounter, true);
     Update();
   }
 
@@ -63,6 +63,8 @@ class ChangingValueFlag final : public FlagUpdater<bool> {
   IFlag<T>& _compareCounter;
   IFlag<T>& _counter;
   const logic::LogicOperation& _operation;
+  std::shared_ptr<events::IListenerController> _counterListener;
+  std::shared_ptr<events::IListenerController> _compareListener;
 };
 
 }  // namespace com::veltorn::common::flags

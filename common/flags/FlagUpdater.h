@@ -4,6 +4,7 @@
 
 #include "common/flags/ChangingValue.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -23,11 +24,11 @@ class FlagUpdater : public ChangingValue<T> {
   void Update(const U&) {
     Update();
   }
-  // The recomputation listener for an input of type U; equal each time it is asked for, so it
-  // can be removed again.
+  // Registers the recomputation on an input at priority 0. Removing through the returned handle
+  // is safe whichever of the two goes first.
   template <typename U>
-  events::Listener<U> UpdateListener() {
-    return {this, &FlagUpdater::template Update<U>};
+  std::shared_ptr<events::IListenerController> ListenTo(IFlag<U>& input, bool run) {
+    return input.AddListener(events::Listener<U>{this, &FlagUpdater::template Update<U>}, run, 0);
   }
 
   virtual T NewValue() = 0;

@@ -17,18 +17,21 @@ struct FlagUtil {
   template <typename T>
   class ValueFlag : public FlagUpdater<bool> {
    public:
-    ~ValueFlag() override { _flag.RemoveListener(UpdateListener<T>()); }
+    ~ValueFlag() override { _listener->Remove(); }
 
    protected:
     explicit ValueFlag(IFlag<T>& flag)
         : FlagUpdater<bool>(flag.Name() + " null", false), _flag(flag) {}
     // Derived constructors call this once they are complete, so that NewValue is theirs.
     void Listen() {
-      _flag.AddListener(UpdateListener<T>(), true, 0);
+      _listener = this->ListenTo(_flag, true);
       Update();
     }
 
     IFlag<T>& _flag;
+
+   private:
+    std::shared_ptr<events::IListenerController> _listener;
   };
 
   template <typename T>
