@@ -11,6 +11,7 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/resources/SceneFiles.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlHaptics.h"
 #include "engine/sdl/SdlUrlOpener.h"
@@ -36,8 +37,15 @@ void SeedRandom(const AppOptions& options) {
   engine::Log::Infof("Random seed {}", seed);
 }
 
-void LoadFirstScene(engine::Application& app) {
-  app.scenes().SetSceneSource([](engine::Scene& scene) { BuildTitleScene(scene); });
+// Scene files when the content has them; until then the title scene built in code.
+void LoadFirstScene(engine::Application& app, const std::filesystem::path& contentDir) {
+  if (std::filesystem::exists(contentDir / "Scenes" / "0.json")) {
+    engine::resources::InstallSceneSource(app, contentDir);
+  } else {
+    engine::Log::Infof("No scene files in {}: opening the built-in title scene",
+                       contentDir.string());
+    app.scenes().SetSceneSource([](engine::Scene& scene) { BuildTitleScene(scene); });
+  }
   app.scenes().LoadSceneNow(0);
 }
 
@@ -68,7 +76,7 @@ int RunGame(const AppOptions& options) {
     const std::filesystem::path contentDir = ContentDir(options);
     if (options.headless) {
       engine::Application app;
-      LoadFirstScene(app);
+      LoadFirstScene(app, contentDir);
       app.Run(options.frames);
       return 0;
     }
@@ -79,7 +87,7 @@ int RunGame(const AppOptions& options) {
       engine::Haptics::Install(std::make_unique<engine::SdlHaptics>());
       engine::UrlOpener::Install(std::make_unique<engine::SdlUrlOpener>());
     }
-    LoadFirstScene(app);
+    LoadFirstScene(app, contentDir);
     if (options.screenshot) return RunScreenshot(app, sdl, options);
     app.Run(options.frames);
     return 0;

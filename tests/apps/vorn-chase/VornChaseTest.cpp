@@ -124,4 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenLookup{"NoWayToFind", "{ \"family\": \"X\" }", "\"paths\""}),
     [](const auto& test) { return std::string(test.param.name); });
 
+TEST(VornChase, AMalformedSceneFileStopsTheStartAndIsNamed) {
+  TempDir data;
+  const fs::path content = data.path() / "content";
+  fs::create_directories(content / "Scenes");
+  std::ofstream(content / "Scenes" / "0.json") << "{ \"objects\": [ { \"name\": 5 } ] }";
+  const Outcome outcome = RunExecutable("--headless --frames 1 --content " + content.string() +
+                                        " --data-dir " + data.path().string());
+  EXPECT_EQ(outcome.exitCode, 2) << outcome.output;
+  EXPECT_NE(outcome.output.find("Scenes/0.json"), std::string::npos) << outcome.output;
+}
+
 }  // namespace
