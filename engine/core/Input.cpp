@@ -59,6 +59,8 @@ void InputTracker::KeyUp(std::string_view key) {
   }
 }
 
+void InputTracker::Text(std::string_view utf8) { _text += utf8; }
+
 void InputTracker::ReleaseAll() {
   for (Finger& finger : _fingers) finger.endPending = true;
   PointerUp(_pointer);
@@ -88,6 +90,7 @@ void InputTracker::Snapshot(InputState& state) {
   state.keysHeld = _keys;
   state.keysPressed = std::exchange(_pressed, {});
   state.keysReleased = std::exchange(_released, {});
+  state.textInput = std::exchange(_text, {});
 }
 
 namespace Input {

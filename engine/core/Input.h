@@ -30,6 +30,7 @@ struct InputState {
   std::set<std::string, std::less<>> keysHeld;
   std::set<std::string, std::less<>> keysPressed;   // went down this frame
   std::set<std::string, std::less<>> keysReleased;  // went up this frame
+  std::string textInput;                            // UTF-8 text typed this frame
 };
 
 // Collects the events of one frame; Snapshot() builds the state and starts the next frame.
@@ -45,6 +46,8 @@ class InputTracker {
   void PointerUp(Vec2 position);
   void KeyDown(std::string_view key);
   void KeyUp(std::string_view key);
+  // Text typed (UTF-8, as the platform composed it: layout, shift and dead keys applied).
+  void Text(std::string_view utf8);
   // Lifts every finger, button and key (focus lost).
   void ReleaseAll();
 
@@ -68,6 +71,7 @@ class InputTracker {
   std::set<std::string, std::less<>> _keys;
   std::set<std::string, std::less<>> _pressed;
   std::set<std::string, std::less<>> _released;
+  std::string _text;
 };
 
 namespace Input {

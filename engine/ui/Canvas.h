@@ -1,0 +1,37 @@
+// The root of a screen-space UI: its rectangle covers the screen, and its scale turns canvas units
+// into pixels, either fixed or fitted to a reference resolution by width, height or a blend of
+// both. A Canvas below another one only draws its subtree in its own sorting order.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+class Canvas : public Component {
+ public:
+  CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+  float scaleFactor = 1;  // canvas units to pixels with a constant pixel size
+  Vec2 referenceResolution{800, 600};
+  // 0 fits the reference width, 1 the reference height, between blends them (logarithmically).
+  float matchWidthOrHeight = 0;
+  // Canvases draw in ascending sorting order, over everything of a lower one.
+  int sortingOrder = 0;
+
+  bool isRootCanvas() const;
+  // The first Canvas at or above this object that has no Canvas above it.
+  const Canvas& rootCanvas() const;
+  // Pixels per canvas unit for the current screen size.
+  float ScaleFactor() const;
+  // The root canvas rectangle in canvas units, centred on its pivot.
+  Rect rect() const;
+  // Puts a root canvas's Transform at the screen centre with its scale, so that the world
+  // positions of its elements are screen pixels.
+  void Place();
+
+  void OnEnable() override;
+};
+
+}  // namespace engine
