@@ -1,0 +1,51 @@
+// A pool of named members of T (an IEnum and IIndexed class), each numbered by its place when it
+// joins; as a converter it stores a member as its name. Values are std::shared_ptr<T>.
+#pragma once
+
+#include "common/enums/IEnum.h"
+#include "common/enums/IIndexed.h"
+#include "common/util/FlaggedList.h"
+#include "common/util/ISerializerStringConverter.h"
+
+#include <any>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace com::veltorn::common::enums {
+
+template <typename T>
+requires std::is_base_of_v<IEnum, T> && std::is_base_of_v<IIndexed, T>
+class EnumPool : public util::ISerializerStringConverter {
+ public:
+  const util::IFlaggedReadOnlyList<std::shared_ptr<T>>& Values() const { return _enums; }
+
+  void AddEnum(std::shared_ptr<T> en) {
+    en->InitializeIndex(_enums.Count());
+    _enums.Add(std::move(en));
+  }
+  // The first member named exactly `name`, or nullptr.
+  std::shared_ptr<T> GetByName(std::string_view name) const {
+    for (const auto& member : _enums) {
+      if (member->Name() == name) return member;
+    }
+    return nullptr;
+  }
+
+  std::any ConvertFromString(const std::string& xml) const override {
+    auto member = GetByName(xml);
+    return member ? std::any(std::move(member)) : std::any();
+  }
+  std::optional<std::string> ConvertToString(const std::any& obj) const override {
+    const auto* member = std::any_cast<std::shared_ptr<T>>(&obj);
+    if (!member || !*member) return std::nullopt;
+    return (*member)->Name();
+  }
+
+ private:
+  util::FlaggedList<std::shared_ptr<T>> _enums;
+};
+
+}  // namespace com::veltorn::common::enums
