@@ -166,6 +166,13 @@ struct Codec<std::vector<T>> {
   }
 };
 
+// Free-form JSON kept as written (the optional argument of an animation event).
+template <>
+struct Codec<nlohmann::json> {
+  static void Read(nlohmann::json& out, const nlohmann::json& value, LoadContext&) { out = value; }
+  static nlohmann::json Write(const nlohmann::json& in) { return in; }
+};
+
 // References to objects and components of the same scene or template.
 template <typename T>
 struct Codec<Ref<T>> {
