@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/meta/Type.h"
+#include "engine/resources/LoadChecks.h"
 
 namespace engine {
 
@@ -21,6 +22,20 @@ VORN_TYPE(Animator) {
 }
 
 namespace {
+
+// A scene or template whose animator would call a method no component of its object registers
+// does not load.
+[[maybe_unused]] const bool kEventMethodsChecked =
+    resources::AddLoadCheck<Animator>([](Animator& animator) {
+      if (!animator.controller) return;
+      for (const AnimatorState& state : animator.controller->states) {
+        if (!state.clip) continue;
+        for (size_t i = 0; i < state.clip->events.size(); ++i)
+          if (!ClipBinding::HasReceiver(animator.gameObject(), state.clip->events[i].method))
+            throw meta::LoadError(
+                ClipBinding::MissingMethod(*state.clip, i, animator.gameObject()));
+      }
+    });
 
 // Transitions that lead into each other through empty states could go on for ever.
 constexpr int kMaxTransitionsPerStep = 16;

@@ -1,5 +1,7 @@
 #include "engine/animation/ClipBinding.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -99,30 +101,49 @@ void SetFloat(GameObject& object, SpriteRenderer* renderer, ClipProperty propert
 
 }  // namespace
 
+namespace {
+
+std::string ClipName(const AnimationClip& clip) {
+  return clip.name.empty() ? std::string("(unnamed)") : clip.name;
+}
+
+std::vector<Ref<Component>> Receivers(const GameObject& object, std::string_view method) {
+  std::vector<Ref<Component>> found;
+  for (const auto& component : object.components())
+    if (const meta::TypeInfo* type = meta::TypeOf(*component); type && type->HasMethod(method))
+      found.emplace_back(component.get());
+  return found;
+}
+
+}  // namespace
+
+bool ClipBinding::HasReceiver(const GameObject& object, std::string_view method) {
+  return !Receivers(object, method).empty();
+}
+
+std::string ClipBinding::MissingMethod(const AnimationClip& clip, size_t event,
+                                       const GameObject& object) {
+  return fmt::format("clip '{}': event {} at {} s calls '{}', which no component of '{}' registers",
+                     ClipName(clip), event, clip.events[event].time, clip.events[event].method,
+                     object.name);
+}
+
 ClipBinding::ClipBinding(std::shared_ptr<const AnimationClip> shared, GameObject& root,
                          const std::string& owner)
     : _clip(std::move(shared)), _root(root) {
   const AnimationClip& clip = *_clip;
-  _context = owner + ", clip '" + (clip.name.empty() ? std::string("(unnamed)") : clip.name) + "'";
+  _context = owner + ", clip '" + ClipName(clip) + "'";
   BindCurves(clip.curves, "curve", _floats);
   BindCurves(clip.colorCurves, "colour curve", _colors);
   BindCurves(clip.spriteCurves, "sprite curve", _sprites);
   BindCurves(clip.switchCurves, "switch curve", _switches);
 
-  const auto& components = root.components();
   for (size_t i = 0; i < clip.events.size(); ++i) {
-    const ClipEvent& event = clip.events[i];
-    BoundEvent bound{i, {}};
-    for (const auto& component : components) {
-      const meta::TypeInfo* type = meta::TypeOf(*component);
-      if (type && type->HasMethod(event.method)) bound.receivers.emplace_back(component.get());
-    }
-    if (bound.receivers.empty()) {
-      Log::Errorf("{}: event {} at {} s calls '{}', which no component of '{}' registers", _context,
-                  i, event.time, event.method, root.name);
-      continue;
-    }
-    _events.push_back(std::move(bound));
+    BoundEvent bound{i, Receivers(root, clip.events[i].method)};
+    if (bound.receivers.empty())
+      Log::Error(owner + ", " + MissingMethod(clip, i, root));
+    else
+      _events.push_back(std::move(bound));
   }
   // Events at one time fire in data order.
   std::stable_sort(_events.begin(), _events.end(), [&](const BoundEvent& a, const BoundEvent& b) {

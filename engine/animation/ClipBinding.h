@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
@@ -19,6 +20,12 @@ class ClipBinding {
   // `owner` names the animator in messages ("Animator on 'Hero'").
   ClipBinding(std::shared_ptr<const AnimationClip> clip, GameObject& root,
               const std::string& owner);
+
+  // Whether a component of `object` registers `method`, so that an event can call it.
+  static bool HasReceiver(const GameObject& object, std::string_view method);
+  // "clip 'Jump': event 1 at 0.5 s calls 'StartTrik', which no component of 'Hero' registers"
+  static std::string MissingMethod(const AnimationClip& clip, size_t event,
+                                   const GameObject& object);
 
   const AnimationClip& clip() const { return *_clip; }
   // Sets every bound property to its value at `clipSeconds`.

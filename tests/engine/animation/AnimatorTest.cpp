@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/animation/AnimationSystem.h"
@@ -8,7 +9,9 @@
 #include "engine/core/World.h"
 #include "engine/meta/Type.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 #include "tests/engine/animation/AnimationFixture.h"
+#include "tests/support/TempContent.h"
 
 using animation_testing::AnimatorEventProbe;
 using nlohmann::json;
@@ -274,6 +277,46 @@ TEST_F(AnimatorTest, DeactivatedObjectStartsOverWhileADisabledAnimatorResumes) {
   app.RunFrame();
   EXPECT_EQ(animator.currentStateName(), "Idle");
   EXPECT_FALSE(animator.GetBool("Running"));
+}
+
+// A hero template whose animator plays a clip with one event calling `method`.
+void WriteHeroContent(const testing_support::TempContent& content, const std::string& method) {
+  content.Write("Animations/Jump.json",
+                R"({"type": "AnimationClip", "fields": {"name": "Jump", "length": 1,
+                    "events": [{"time": 0.5, "method": ")" +
+                    method + R"("}]}})");
+  content.Write("Animations/Hero.json", R"({"type": "AnimatorController", "fields": {
+                    "states": [{"name": "Jump", "clip": "Animations/Jump"}]}})");
+  content.Write("Prefabs/Hero.json", R"({"type": "ObjectTemplate", "root": {"name": "Hero",
+                    "components": [{"type": "AnimatorEventProbe"},
+                                   {"type": "Animator", "fields": {"controller": "Animations/Hero"}}]}})");
+}
+
+TEST(AnimatorContentTest, ControllerAndClipsLoadByResourcePath) {
+  engine::Application app;
+  testing_support::TempContent content;
+  WriteHeroContent(content, "Ping");
+  auto hero = engine::resources::Load<engine::ObjectTemplate>("Prefabs/Hero");
+  engine::GameObject& copy = engine::Instantiate(hero->root());
+  for (int i = 0; i < 31; ++i) app.RunFrame();
+  EXPECT_EQ(copy.GetComponent<AnimatorEventProbe>()->calls, std::vector<std::string>{"Ping"});
+  EXPECT_EQ(copy.GetComponent<engine::Animator>()->controller,
+            engine::resources::Load<engine::AnimatorController>("Animations/Hero"))
+      << "a copy shares the controller asset";
+}
+
+TEST(AnimatorContentTest, MissingEventMethodFailsTheLoad) {
+  engine::Application app;
+  testing_support::TempContent content;
+  WriteHeroContent(content, "Land");
+  try {
+    engine::resources::Load<engine::ObjectTemplate>("Prefabs/Hero");
+    ADD_FAILURE() << "the template loaded";
+  } catch (const engine::meta::LoadError& e) {
+    EXPECT_THAT(e.what(),
+                testing::HasSubstr("component Animator: clip 'Jump': event 0 at 0.5 s "
+                                   "calls 'Land', which no component of 'Hero' registers"));
+  }
 }
 
 }  // namespace
