@@ -57,6 +57,7 @@ bool NeedsRenderer(const FloatCurve& curve) {
 bool NeedsRenderer(const SwitchCurve& curve) {
   return curve.property == ClipSwitch::RendererEnabled;
 }
+// Colour and sprite curves.
 template <typename Curve>
 bool NeedsRenderer(const Curve&) {
   return true;
