@@ -1,6 +1,7 @@
 #include "engine/core/Camera.h"
 
 #include "engine/core/World.h"
+#include "engine/meta/Type.h"
 
 namespace engine {
 
@@ -48,3 +49,10 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
 }
 
 }  // namespace engine
+
+
+VORN_TYPE(engine::Camera) {
+  t.Base<engine::Component>();
+  t.Field("orthographicSize", &engine::Camera::orthographicSize);
+  t.Field("backgroundColor", &engine::Camera::backgroundColor);
+}

@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Application.h"
+#include "engine/meta/Type.h"
 
 namespace engine {
 
@@ -39,3 +40,5 @@ void Component::StopRoutine(RoutineId id) { Application::Current().routines().St
 void Component::StopAllRoutines() { Application::Current().routines().StopAll(*this); }
 
 }  // namespace engine
+
+VORN_TYPE(engine::Component) {}

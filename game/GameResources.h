@@ -1,0 +1,20 @@
+// Static access to the resource assets: the tuning record, the upgrade assets and the bonus
+// combination assets. The resource cache loads each on first use and keeps one instance per path.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+class Settings;
+class UpgradeAsset;
+
+class GameResources {
+ public:
+  static Settings& GetSettings();
+  // In file-name order; an upgrade's id is its position here.
+  static std::vector<std::shared_ptr<UpgradeAsset>> Upgrades();
+  // Upgrades()[upgradeId]; the id must lie within the list.
+  static std::shared_ptr<UpgradeAsset> GetUpgradeById(int upgradeId);
+  // The asset's position in Upgrades(), or -1.
+  static int GetIdByUpgrade(const UpgradeAsset& asset);
+};

@@ -1,0 +1,34 @@
+// All sound of the game: one audio source per named sound, played, stopped or handed out by name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/Singleton.h"
+#include "ui/ComplexSound.h"
+#include "ui/Sound.h"
+
+class AudioManager : public Singleton<AudioManager> {
+ public:
+  // Element 0 is shown while sound is off, element 1 while it is on.
+  std::vector<engine::Ref<engine::GameObject>> _soundSettingsButtons;
+  std::vector<ComplexSound> complexSounds;
+  std::vector<Sound> sounds;
+
+  void OnCreate() override;
+  void OnStart() override;
+
+  void Play(const std::string& name);
+  void Stop(const std::string& name);
+  void PlayComplex(const std::string& name);
+  // The named sound's source, or nullptr (with a warning) when no sound has that name.
+  engine::AudioSource* SoundSource(const std::string& name);
+  // The master volume is process-wide: it stays across scene loads and is not stored.
+  void SwitchAllAudio(bool isAudioPlayable);
+  void InitializeSounds(std::vector<Sound>& list);
+
+ private:
+  engine::AudioSource* SoundSourceFromComplex(const std::string& name);
+  engine::AudioSource& AddSource(const std::shared_ptr<engine::AudioClip>& clip, float volume,
+                                 float pitch, float pan, bool loop);
+};
