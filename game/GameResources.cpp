@@ -3,6 +3,7 @@
 #include "engine/resources/Resources.h"
 #include "game/Settings.h"
 #include "progression/UpgradeAsset.h"
+#include "track/BonusCombination.h"
 
 Settings& GameResources::GetSettings() { return *engine::resources::Load<Settings>("Settings"); }
 
@@ -19,4 +20,8 @@ int GameResources::GetIdByUpgrade(const UpgradeAsset& asset) {
   for (size_t i = 0; i < upgrades.size(); ++i)
     if (upgrades[i].get() == &asset) return static_cast<int>(i);
   return -1;
+}
+
+std::vector<std::shared_ptr<BonusCombination>> GameResources::Combos() {
+  return engine::resources::LoadAll<BonusCombination>("Old/Combos");
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+class BonusCombination;
 class Settings;
 class UpgradeAsset;
 
@@ -17,4 +18,6 @@ class GameResources {
   static std::shared_ptr<UpgradeAsset> GetUpgradeById(int upgradeId);
   // The asset's position in Upgrades(), or -1.
   static int GetIdByUpgrade(const UpgradeAsset& asset);
+  // One combination per bonus effect, in file-name order.
+  static std::vector<std::shared_ptr<BonusCombination>> Combos();
 };

@@ -1,0 +1,14 @@
+#include "track/BonusCombination.h"
+
+#include "engine/meta/Type.h"
+
+VORN_ENUM(BonusCommand, {{"Money", BonusCommand::Money},
+                         {"Rage", BonusCommand::Rage},
+                         {"Speed", BonusCommand::Speed}});
+
+VORN_TYPE(BonusCombination) {
+  t.Field("Command", &BonusCombination::Command);
+  t.Field("Duration", &BonusCombination::Duration);
+  t.Field("Var", &BonusCombination::Var);
+  t.Field("undoOnCrash", &BonusCombination::undoOnCrash);
+}
