@@ -59,11 +59,23 @@ void PhysicsWorld::Unregister(Collider2D& collider) {
 }
 
 void PhysicsWorld::Register(Rigidbody2D& body) {
-  if (std::find(_bodies.begin(), _bodies.end(), &body) == _bodies.end()) _bodies.push_back(&body);
+  if (std::find(_bodies.begin(), _bodies.end(), &body) != _bodies.end()) return;
+  _bodies.push_back(&body);
+  _bodyOwners.try_emplace(&body.gameObject(), &body);
 }
 
 void PhysicsWorld::Unregister(Rigidbody2D& body) {
   std::erase(_bodies, &body);
+  auto owner = _bodyOwners.find(&body.gameObject());
+  if (owner == _bodyOwners.end() || owner->second != &body) return;
+  _bodyOwners.erase(owner);
+  // Another body left on the same object takes over.
+  for (Rigidbody2D* other : _bodies) {
+    if (&other->gameObject() == &body.gameObject()) {
+      _bodyOwners.emplace(&body.gameObject(), other);
+      break;
+    }
+  }
 }
 
 void PhysicsWorld::Step() {
@@ -82,7 +94,12 @@ void PhysicsWorld::IntegrateBodies(float seconds) {
 Rigidbody2D* PhysicsWorld::BodyOf(int id) {
   Proxy& proxy = _proxies[id];
   if (proxy.bodyStep != _step) {
-    proxy.body = proxy.collider->attachedRigidbody();
+    // Registered bodies are the enabled ones on active objects: look them up by owner instead
+    // of scanning every ancestor's components.
+    proxy.body = nullptr;
+    for (const Transform* t = &proxy.collider->transform(); t && !proxy.body; t = t->parent())
+      if (auto owner = _bodyOwners.find(&t->gameObject()); owner != _bodyOwners.end())
+        proxy.body = owner->second;
     proxy.bodyStep = _step;
   }
   return proxy.body;
@@ -109,9 +126,10 @@ void PhysicsWorld::FindContacts() {
   std::sort(_found.begin(), _found.end());
 
   // Walk the old and the new sorted pair lists together: exits first, then enters.
-  std::vector<Pair> next;
-  next.reserve(_found.size());
-  std::vector<Contact> enters;
+  std::vector<Pair>& next = _nextPairs;
+  std::vector<Contact>& enters = _enters;
+  next.clear();
+  enters.clear();
   size_t i = 0, j = 0;
   while (i < _pairs.size() || j < _found.size()) {
     if (j == _found.size() || (i < _pairs.size() && _pairs[i].key < _found[j])) {
@@ -129,7 +147,7 @@ void PhysicsWorld::FindContacts() {
       ++j;
     }
   }
-  _pairs = std::move(next);
+  _pairs.swap(next);
   _contacts.insert(_contacts.end(), enters.begin(), enters.end());
 }
 

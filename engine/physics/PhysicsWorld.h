@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -19,6 +20,7 @@
 namespace engine {
 
 class Collider2D;
+class GameObject;
 class Rigidbody2D;
 
 class PhysicsWorld : public System {
@@ -68,8 +70,11 @@ class PhysicsWorld : public System {
   std::vector<int> _freeIds;
   SweepAndPrune _broadPhase;
   std::vector<Rigidbody2D*> _bodies;
-  std::vector<Pair> _pairs;        // sorted by key
+  std::unordered_map<const GameObject*, Rigidbody2D*> _bodyOwners;  // first body of each object
+  std::vector<Pair> _pairs;                                         // sorted by key
   std::vector<uint64_t> _found;    // this step's overlapping keys, reused
+  std::vector<Pair> _nextPairs;    // reused
+  std::vector<Contact> _enters;    // reused
   std::vector<Contact> _contacts;  // waiting for delivery, in order
   uint64_t _step = 0;
 };

@@ -141,6 +141,20 @@ TEST_F(Triggers, AContactNeedsARigidBodyOnEitherSide) {
   }
 }
 
+TEST_F(Triggers, ABodyAddedOrDisabledLaterStartsOrEndsTheContact) {
+  GameObject& hero = Make("hero", {0, 0});
+  Make("coin", {0.5f, 0});
+  Frames(1);
+  EXPECT_EQ(Take(), Journal{});
+  auto& body = hero.AddComponent<engine::Rigidbody2D>();
+  body.gravityScale = 0;
+  Frames(1);
+  EXPECT_EQ(Take(), (Journal{"hero:enter:coin", "coin:enter:hero"}));
+  body.SetEnabled(false);
+  Frames(1);
+  EXPECT_EQ(Take(), (Journal{"hero:exit:coin", "coin:exit:hero"}));
+}
+
 TEST_F(Triggers, CollidersOfOneBodyDoNotTouchEachOther) {
   GameObject& hero = Make("hero", {0, 0}, true);
   Make("scoreZone", {0.2f, 0}, false, &hero.transform());
