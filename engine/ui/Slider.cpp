@@ -72,12 +72,18 @@ void Slider::UpdateVisuals() {
   const int a = axis();
   const float n = normalizedValue();
   auto on = [a](Vec2& v) -> float& { return a == 0 ? v.x : v.y; };
+  // Along the slider the value places them; across it they span the whole track.
   if (RectTransform* fill = fillRect.Get()) {
+    fill->anchorMin = {0, 0};
+    fill->anchorMax = {1, 1};
     on(fill->anchorMin) = reversed() ? 1 - n : 0;
     on(fill->anchorMax) = reversed() ? 1 : n;
   }
-  if (RectTransform* handle = handleRect.Get())
+  if (RectTransform* handle = handleRect.Get()) {
+    handle->anchorMin = {0, 0};
+    handle->anchorMax = {1, 1};
     on(handle->anchorMin) = on(handle->anchorMax) = reversed() ? 1 - n : n;
+  }
 }
 
 void Slider::SetFromPointer(Vec2 screenPoint) {
