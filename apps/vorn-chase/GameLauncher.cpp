@@ -3,14 +3,19 @@
 #include <random>
 #include <stdexcept>
 
-#include "apps/vorn-chase/TitleScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/meta/Registry.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/CurlHttp.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/FileAnalytics.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/Prefs.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/resources/ResourcePath.h"
 #include "engine/resources/SceneFiles.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlHaptics.h"
@@ -31,21 +36,23 @@ void OpenDataAndLog(const AppOptions& options) {
   engine::Log::OpenFile(engine::DataDirectory::Path());
 }
 
+// The services the game reaches through the platform facades, backed by the data folder.
+void InstallPlatformServices() {
+  const std::filesystem::path data = engine::DataDirectory::Path();
+  engine::Prefs::Install(std::make_unique<engine::PreferenceStore>(data / "prefs.json"));
+  engine::Analytics::Install(std::make_unique<engine::FileAnalytics>(data / "analytics.jsonl"));
+  engine::Http::Install(std::make_unique<engine::CurlHttp>());
+}
+
 void SeedRandom(const AppOptions& options) {
   const unsigned long long seed = options.seed ? *options.seed : std::random_device{}();
   engine::Random::Seed(seed);
   engine::Log::Infof("Random seed {}", seed);
 }
 
-// Scene files when the content has them; until then the title scene built in code.
 void LoadFirstScene(engine::Application& app, const std::filesystem::path& contentDir) {
-  if (std::filesystem::exists(contentDir / "Scenes" / "0.json")) {
-    engine::resources::InstallSceneSource(app, contentDir);
-  } else {
-    engine::Log::Infof("No scene files in {}: opening the built-in title scene",
-                       contentDir.string());
-    app.scenes().SetSceneSource([](engine::Scene& scene) { BuildTitleScene(scene); });
-  }
+  engine::resources::SetContentDirectory(contentDir);
+  engine::resources::InstallSceneSource(app, contentDir);
   app.scenes().LoadSceneNow(0);
 }
 
@@ -73,6 +80,7 @@ int RunGame(const AppOptions& options) {
   try {
     OpenDataAndLog(options);
     SeedRandom(options);
+    InstallPlatformServices();
     const std::filesystem::path contentDir = ContentDir(options);
     if (options.headless) {
       engine::Application app;
