@@ -62,8 +62,11 @@ void EventSystem::Press(Pointer& pointer) {
   pointer.pressed = HandlerObject<IPointerDownHandler>(hit);
   pointer.clickTarget = HandlerObject<IPointerClickHandler>(hit);
   pointer.dragTarget = HandlerObject<IDragHandler>(hit);
-  GameObject* selectable = HandlerObject<Selectable>(hit);
-  SetSelected(selectable ? selectable->GetComponent<Selectable>() : nullptr);
+  Selectable* selectable = nullptr;
+  if (GameObject* owner = HandlerObject<Selectable>(hit))
+    for (Selectable* s : owner->GetComponents<Selectable>())
+      if (!selectable && s->isActiveAndEnabled()) selectable = s;
+  SetSelected(selectable);
   const PointerEventData event = pointer.event;
   Send<IPointerDownHandler>(pointer.pressed.Get(),
                             [&](IPointerDownHandler& h) { h.OnPointerDown(event); });
