@@ -6,6 +6,9 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <sys/socket.h>
+
+#include <chrono>
 #include <stdexcept>
 
 namespace leaderboard_server {
@@ -14,6 +17,7 @@ namespace {
 // A kept-alive connection holds a worker while it is open, so there are more workers than cores.
 constexpr size_t kWorkerThreads = 64;
 constexpr size_t kDatabaseConnections = 16;
+constexpr int kStartWaitMilliseconds = 5000;
 // A result record is well under a hundred bytes.
 constexpr size_t kMaxBodyBytes = 16 * 1024;
 
@@ -39,6 +43,12 @@ LeaderboardServer::LeaderboardServer(const ServerConfig& config)
     throw std::runtime_error(fmt::format("cannot use the certificate {} with the key {}",
                                          config.certificatePath.string(), config.keyPath.string()));
   }
+  // Address reuse lets a restart take its port back at once; the library's default would also
+  // let a second server share the port and split the game's requests between two databases.
+  _server->set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   _server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
   _server->set_payload_max_length(kMaxBodyBytes);
   _server->set_exception_handler(
@@ -72,6 +82,10 @@ int LeaderboardServer::Start() {
     throw std::runtime_error(fmt::format("cannot listen on {}:{}", _bindAddress, _requestedPort));
   }
   _listener = std::thread([this] { _server->listen_after_bind(); });
+  // A stop that came before the accept loop runs would be missed and leave the join hanging.
+  for (int waited = 0; !_server->is_running() && waited < kStartWaitMilliseconds; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   return _port;
 }
 
