@@ -1,0 +1,64 @@
+// The leaderboard server's five operations, the time stamp rules and the preference keys of the
+// leaderboard. Every operation returns at once; callbacks run later on the main thread.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Leaderboard {
+class User;
+}
+
+class LeaderboardApi {
+ public:
+  // Server time (UTC + 3 h) held as a plain date-time, with no zone attached.
+  using DateTime = std::chrono::sys_seconds;
+  using Callback = std::function<void()>;
+  using TextCallback = std::function<void(const std::string& body)>;
+  using UtcClock = std::function<std::chrono::system_clock::time_point()>;
+
+  static constexpr std::string_view pendingEmailKey = "pending_email";
+  static constexpr std::string_view pendingScoreKey = "pending_score";
+  static constexpr std::string_view pendingDateKey = "pending_date";
+  static constexpr std::string_view savedScoreKey = "saved_score";
+  static constexpr std::string_view savedScoreTodayKey = "saved_score";
+  static constexpr std::string_view savedScoreDateKey = "saved_score_date";
+  static constexpr std::string_view savedEmailKey = "saved_email";
+  static constexpr std::string_view dateFormat = "yyyy-MM-ddTHH:mm:ss";
+  static constexpr std::chrono::hours kServerTimeOffset{3};
+  static constexpr DateTime kMinDate{
+      std::chrono::sys_days(std::chrono::year{1} / 1 / 1).time_since_epoch()};
+
+  // Success: status 200, 201 or 302, whatever the body.
+  static void SendResult(const std::string& email, int score, const std::string& date,
+                         Callback callback, Callback failcallback);
+  // Success: status 200 or 201 with a body that is not empty.
+  static void GetTop10(TextCallback callback, Callback failcallback);
+  static void GetTop10Today(TextCallback callback, Callback failcallback);
+  // Success: status 200 exactly with a body that is not empty.
+  static void GetNeighbors(const Leaderboard::User& user, TextCallback callback,
+                           Callback failcallback);
+  static void GetNeighbors(const std::string& email, int score, const std::string& date,
+                           TextCallback callback, Callback failcallback);
+  static void GetNeighborsToday(const Leaderboard::User& user, TextCallback callback,
+                                Callback failcallback);
+  // `score` and `date` are not sent: the server gets today's best from the local record.
+  static void GetNeighborsToday(const std::string& email, int score, const std::string& date,
+                                TextCallback callback, Callback failcallback);
+
+  static DateTime GetDate();
+  static std::string GetStringDate() { return FormatDate(GetDate()); }
+  static std::string FormatDate(DateTime date);
+  // Throws std::invalid_argument for text that is not exactly a valid dateFormat stamp.
+  static DateTime ConvertToDateTime(std::string_view text);
+  // Whole days from the current server day to the day of `date` (negative for the past).
+  static long long DaysFromToday(DateTime date);
+
+  // The clock GetDate reads; the system clock unless a test sets another. Empty restores it.
+  static void SetClock(UtcClock clock);
+
+ private:
+  static std::string CreateUserJson(const std::string& email, int score, const std::string& date);
+};

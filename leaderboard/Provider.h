@@ -1,0 +1,48 @@
+// Composes one leaderboard list: asks for the top list, merges the local player in and, when the
+// player ranks below the tenth place, asks for the rows around the player. Keeps no state.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "leaderboard/Entry.h"
+#include "leaderboard/LeaderboardApi.h"
+#include "leaderboard/LeaderboardData.h"
+
+namespace Leaderboard {
+
+class Provider {
+ public:
+  using OnRecivedData = std::function<void(std::shared_ptr<LeaderboardData>)>;
+  using OnFailToReciveData = std::function<void()>;
+  using NeighboursCall = void (*)(const User&, LeaderboardApi::TextCallback,
+                                  LeaderboardApi::Callback);
+
+  static constexpr int kTopRows = 10;
+
+  // Ends in exactly one of the two callbacks; a body that does not parse counts as a failure.
+  void GetTopData(const std::string& email, int score, OnRecivedData onRecivedData,
+                  OnFailToReciveData onFailToReciveData);
+  void GetTodayTopData(const std::string& email, int score, OnRecivedData onRecivedData,
+                       OnFailToReciveData onFailToReciveData);
+
+  // Appends the rows of the text resource "Jsons/fakePlayers" to `top`. Placeholder rows for
+  // designers; the game's own flow does not show them.
+  void CreateFakePlayers(std::vector<Entry>& top);
+
+ private:
+  // Completions may outlive the provider, so nothing below touches its instance.
+  static void ComposeTop(const std::string& email, int score, bool today,
+                         OnRecivedData onRecivedData, OnFailToReciveData onFailToReciveData);
+  static void CheckIfPlayerInTopNew(OnRecivedData onRecivedData,
+                                    OnFailToReciveData onFailToReciveData, NeighboursCall apiCall,
+                                    std::shared_ptr<LeaderboardData> leaderboard);
+  // Merges the player into `list` (unless an address matches exactly), sorts it by score,
+  // highest first, and returns the player's row.
+  static std::shared_ptr<User> InsertPlayer(const std::string& email, int score,
+                                            std::vector<std::shared_ptr<User>>& list);
+};
+
+}  // namespace Leaderboard
