@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace com::veltorn::common::enums {
 
@@ -40,19 +41,29 @@ class EnumedExample : public Enumed {
   }
 
  protected:
-  explicit EnumedExample(std::string name) : Enumed(std::move(name)) {
-    AddEnum(static_cast<T*>(this));
-  }
+  explicit EnumedExample(std::string name) : Enumed(std::move(name)) { AddEnum(this); }
 
-  static void AddEnum(T* e) {
+  static void AddEnum(EnumedExample* e) {
     e->InitializeIndex(_counter++);
-    ListValues().Add(e);
+    Pending().push_back(e);
   }
 
  private:
-  // Made on first use, so it exists before the first instance registers.
+  // An instance registers from this constructor, before it is a T; it joins the typed list at
+  // the next lookup, when it is complete.
+  static std::vector<const EnumedExample*>& Pending() {
+    static std::vector<const EnumedExample*> pending;
+    return pending;
+  }
   static util::FlaggedList<const T*>& ListValues() {
     static util::FlaggedList<const T*> values;
+    auto& pending = Pending();
+    if (!pending.empty()) {
+      std::vector<const T*> complete;
+      for (const auto* e : pending) complete.push_back(static_cast<const T*>(e));
+      pending.clear();
+      values.AddRange(complete);
+    }
     return values;
   }
   static inline int _counter = 0;
