@@ -3,6 +3,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "common/util/MathUtil.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -47,6 +48,7 @@ void InstallPlatformServices() {
 void SeedRandom(const AppOptions& options) {
   const unsigned long long seed = options.seed ? *options.seed : std::random_device{}();
   engine::Random::Seed(seed);
+  com::veltorn::common::util::MathUtil::Seed(seed);
   engine::Log::Infof("Random seed {}", seed);
 }
 

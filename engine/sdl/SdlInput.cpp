@@ -114,6 +114,9 @@ void SdlInput::Handle(const SDL_Event& event, Application& app, InputTracker& in
     case SDL_KEYUP:
       if (const std::string key = KeyName(event.key.keysym.sym); !key.empty()) input.KeyUp(key);
       break;
+    case SDL_TEXTINPUT:  // typed characters for input fields, already composed by the platform
+      input.Text(event.text.text);
+      break;
     default:
       break;
   }

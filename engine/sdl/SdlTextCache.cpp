@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/ui/TextMeasure.h"
 
 namespace engine {
 namespace {
@@ -17,9 +18,11 @@ constexpr int kMaxPixelSize = 512;
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::filesystem::path fontFile)
     : _renderer(renderer), _fontFile(std::move(fontFile)) {
   if (!Font(24)) throw std::runtime_error("Font " + _fontFile.string() + ": " + TTF_GetError());
+  SetTextMeasure([this](std::string_view text, float size) { return Measure(text, size); });
 }
 
 SdlTextCache::~SdlTextCache() {
+  SetTextMeasure({});
   for (auto& [key, entry] : _entries) SDL_DestroyTexture(entry.texture);
   for (auto& [size, font] : _fonts) TTF_CloseFont(font);
 }
@@ -30,6 +33,25 @@ TTF_Font* SdlTextCache::Font(int pixelSize) {
   TTF_Font* font = TTF_OpenFont(_fontFile.c_str(), pixelSize);
   if (font) _fonts.emplace(pixelSize, font);
   return font;
+}
+
+Vec2 SdlTextCache::Measure(std::string_view text, float size) {
+  const int pixelSize = std::clamp(static_cast<int>(size + 0.5f), kMinPixelSize, kMaxPixelSize);
+  TTF_Font* font = Font(pixelSize);
+  if (!font) return EstimateTextSize(text, size);
+  int widest = 0, lines = 0;
+  while (true) {
+    const size_t end = text.find('\n');
+    const std::string line(text.substr(0, end));
+    int width = 0, height = 0;
+    if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &width, &height) == 0)
+      widest = std::max(widest, width);
+    ++lines;
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  const float scale = size / static_cast<float>(pixelSize);
+  return {widest * scale, static_cast<float>(lines * TTF_FontLineSkip(font)) * scale};
 }
 
 SDL_Texture* SdlTextCache::Get(const std::string& text, int pixelSize) {

@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -22,6 +25,9 @@ class SdlTextCache {
 
   // The texture of `text` at `pixelSize` (em size); nullptr for empty text or a render failure.
   SDL_Texture* Get(const std::string& text, int pixelSize);
+  // Width and height of `text` (lines split at '\n') at `size`, measured with the real font;
+  // installed as the UI's text measure while the cache lives.
+  Vec2 Measure(std::string_view text, float size);
   void EndFrame();
 
  private:
