@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
+#include "tests/support/GameManagerFixture.h"
+#include "tests/support/UpgradeContent.h"
+
+using testing_support::GameManagerFixture;
+using testing_support::TempDataDirectory;
+
+namespace {
+
+struct GlobalGameManagerTest : testing::Test {
+  TempDataDirectory data;
+  testing_support::UpgradeContent content;
+  std::filesystem::path savePath() const { return data.path() / "Save.save"; }
+};
+
+TEST_F(GlobalGameManagerTest, FirstStartMakesANewRecordAndQuitWritesIt) {
+  {
+    GameManagerFixture game(data);
+    EXPECT_EQ(game.stats().stars, 2);
+    EXPECT_EQ(game.stats().Upgrades.size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(savePath()));
+  }
+  EXPECT_TRUE(std::filesystem::exists(savePath()));
+}
+
+TEST_F(GlobalGameManagerTest, ASecondStartReadsTheRecordBack) {
+  {
+    GameManagerFixture game(data);
+    game.stats().SetStars(7);
+    game.stats().SetBestResult(1234);
+    game.stats().Upgrades[1].lvl = 1;
+  }
+  GameManagerFixture again(data);
+  EXPECT_EQ(again.stats().stars, 7);
+  EXPECT_EQ(again.stats().bestResult, 1234);
+  EXPECT_EQ(again.stats().Upgrades[1].lvl, 1);
+}
+
+TEST_F(GlobalGameManagerTest, AnUnreadableSaveIsKeptAsideAndTheGameStartsAfresh) {
+  std::ofstream(savePath()) << "not a record";
+  engine::LogCapture log;
+  GameManagerFixture game(data);
+  EXPECT_EQ(game.stats().stars, 2);
+  EXPECT_TRUE(std::filesystem::exists(data.path() / "Save.save.corrupt"));
+  EXPECT_FALSE(std::filesystem::exists(savePath()));
+  EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                          [](const engine::LogLine& l) { return l.level == engine::LogLevel::Error; }),
+            1);
+}
+
+TEST_F(GlobalGameManagerTest, LosingFocusOrGoingToTheBackgroundWritesTheRecord) {
+  GameManagerFixture game(data);
+  game.app().RunFrame();
+  game.stats().SetStars(5);
+  game.app().NotifyFocus(false);
+  EXPECT_TRUE(std::filesystem::exists(savePath()));
+  std::filesystem::remove(savePath());
+  game.app().NotifyPause(true);
+  EXPECT_TRUE(std::filesystem::exists(savePath()));
+}
+
+TEST_F(GlobalGameManagerTest, ToGameClearsTheScoreBeforeTheGameSceneLoads) {
+  GameManagerFixture game(data);
+  game.stats().SetCurrentScore(40);
+  game.manager().ToGame();
+  EXPECT_EQ(game.stats().currentScore, 0);
+  EXPECT_NE(game.app().scenes().activeBuildIndex(), GlobalGameManager::kGameScene);
+  game.app().RunFrame();
+  game.app().RunFrame();
+  EXPECT_EQ(game.app().scenes().activeBuildIndex(), GlobalGameManager::kGameScene);
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+// An application with the game manager on a persistent object, a temporary data folder for the
+// save file, and an empty scene source so the manager's scene loads have somewhere to go.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Application.h"
+#include "game/GlobalGameManager.h"
+
+namespace testing_support {
+
+class TempDataDirectory {
+ public:
+  TempDataDirectory();
+  ~TempDataDirectory();
+  TempDataDirectory(const TempDataDirectory&) = delete;
+  TempDataDirectory& operator=(const TempDataDirectory&) = delete;
+  const std::filesystem::path& path() const { return _path; }
+
+ private:
+  std::filesystem::path _path;
+};
+
+class GameManagerFixture {
+ public:
+  // The data folder outlives the applications, so a test can start the game twice.
+  explicit GameManagerFixture(const TempDataDirectory& data);
+  ~GameManagerFixture();
+
+  engine::Application& app() { return *_app; }
+  GlobalGameManager& manager() { return *_manager; }
+  ::PlayerStats& stats() { return _manager->PlayerStats; }
+
+ private:
+  std::unique_ptr<engine::Application> _app;
+  GlobalGameManager* _manager;
+};
+
+}  // namespace testing_support
