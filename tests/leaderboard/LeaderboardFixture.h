@@ -187,12 +187,16 @@ class LeaderboardTest : public testing::Test {
     for (int i = 0; i < count; ++i) app.RunFrame();
   }
 
-  // The game manager as the first scene creates it; its object survives scene loads.
+  // The game manager as the first scene creates it; its object survives scene loads. Returns
+  // once the game scene it loads at start has replaced the active scene.
   GlobalGameManager& CreateManager() {
     engine::GameObject& object = engine::CreateObject("GlobalGameManager");
     object.MarkPersistent();
-    return object.AddComponent<GlobalGameManager>();
+    auto& manager = object.AddComponent<GlobalGameManager>();
+    RunFrames(kSceneLoadFrames);
+    return manager;
   }
+  static constexpr int kSceneLoadFrames = 3;
 
   engine::test::TemporaryFolder _data;
   engine::Application app;
