@@ -1,0 +1,27 @@
+#include "track/RoadLayerObject.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/meta/Type.h"
+
+int RoadLayerObject::SortingOrderAt(float y, int offset, int aditionalOffset) {
+  return aditionalOffset + static_cast<int>(10 - 3 * y) + offset;
+}
+
+void RoadLayerObject::OnStart() {
+  _renderer = GetComponent<engine::SpriteRenderer>();
+  if (!_renderer)
+    engine::Log::Warningf("[RoadLayerObject] '{}' has no sprite renderer to sort.",
+                          gameObject().name);
+}
+
+void RoadLayerObject::OnUpdate() {
+  if (engine::SpriteRenderer* renderer = _renderer.Get())
+    renderer->sortingOrder = SortingOrderAt(transform().position().y, offset, aditionalOffset);
+}
+
+VORN_TYPE(RoadLayerObject) {
+  t.Base<engine::Component>();
+  t.Field("offset", &RoadLayerObject::offset);
+  t.Field("aditionalOffset", &RoadLayerObject::aditionalOffset);
+}
