@@ -16,7 +16,7 @@ namespace {
 
 // A kept-alive connection holds a worker while it is open, so there are more workers than cores.
 constexpr size_t kWorkerThreads = 64;
-constexpr size_t kDatabaseConnections = 16;
+constexpr size_t kDatabaseConnections = 32;
 constexpr int kStartWaitMilliseconds = 5000;
 // A result record is well under a hundred bytes.
 constexpr size_t kMaxBodyBytes = 16 * 1024;
@@ -49,6 +49,9 @@ LeaderboardServer::LeaderboardServer(const ServerConfig& config)
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   });
+  // Answers go out in more than one write; waiting for acknowledgements between them costs tens of
+  // milliseconds a request.
+  _server->set_tcp_nodelay(true);
   _server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
   _server->set_payload_max_length(kMaxBodyBytes);
   _server->set_exception_handler(

@@ -1,6 +1,7 @@
 #include "apps/leaderboard-server/ResultStore.h"
 
 #include "apps/leaderboard-server/ServerTime.h"
+#include "engine/core/Log.h"
 
 namespace leaderboard_server {
 namespace {
@@ -27,10 +28,15 @@ CREATE INDEX IF NOT EXISTS standings_by_rank ON standings(board, score DESC, res
 
 const std::string kColumns = "SELECT result_id, email, score, post_stamp FROM standings ";
 
+// Copying the WAL back into the database file ends in an fsync that can take a loaded disk tens of
+// milliseconds; a background thread does it, so no request waits for one.
+constexpr std::chrono::milliseconds kCheckpointInterval{500};
+
 void PrepareConnection(SqliteConnection& connection) {
   connection.Execute("PRAGMA journal_mode=WAL");
   // In WAL mode this loses no committed data when the process dies, only on power loss.
   connection.Execute("PRAGMA synchronous=NORMAL");
+  connection.Execute("PRAGMA wal_autocheckpoint=0");
 }
 
 std::optional<Standing> NextStanding(SqliteStatement& row) {
@@ -86,12 +92,30 @@ std::optional<Standing> Adjacent(SqliteConnection& db, std::string_view board,
 }  // namespace
 
 ResultStore::ResultStore(const std::filesystem::path& path, size_t connections)
-    : _pool(path, connections, PrepareConnection) {
-  auto db = _pool.Acquire();
-  SqliteTransaction transaction(*db, SqliteTransaction::Kind::Write);
-  db->Execute(kSchema);
-  db->Execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
-  transaction.Commit();
+    : _pool(path, connections, PrepareConnection), _checkpointConnection(path) {
+  {
+    auto db = _pool.Acquire();
+    SqliteTransaction transaction(*db, SqliteTransaction::Kind::Write);
+    db->Execute(kSchema);
+    db->Execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+    transaction.Commit();
+  }
+  _checkpointer = std::jthread([this](std::stop_token stop) { CheckpointUntilStopped(stop); });
+}
+
+void ResultStore::CheckpointUntilStopped(std::stop_token stop) {
+  std::unique_lock lock(_checkpointMutex);
+  for (;;) {
+    // Wakes early only when asked to stop.
+    _checkpointWake.wait_for(lock, stop, kCheckpointInterval, [] { return false; });
+    if (stop.stop_requested()) return;
+    try {
+      // Passive: copies what no reader still needs and never blocks a reader or the writer.
+      _checkpointConnection.Execute("PRAGMA wal_checkpoint(PASSIVE)");
+    } catch (const std::exception& error) {
+      engine::Log::Warningf("{}", error.what());
+    }
+  }
 }
 
 bool ResultStore::Add(const ResultRecord& record) {
@@ -100,6 +124,7 @@ bool ResultStore::Add(const ResultRecord& record) {
 
 size_t ResultStore::AddAll(std::span<const ResultRecord> records) {
   auto db = _pool.Acquire();
+  std::lock_guard lock(_writer);  // taken second, so no writer holds it while waiting for a reader
   SqliteTransaction transaction(*db, SqliteTransaction::Kind::Write);
   size_t added = 0;
   for (const ResultRecord& record : records) added += Insert(*db, record) ? 1 : 0;

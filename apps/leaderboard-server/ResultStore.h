@@ -5,12 +5,15 @@
 #include "apps/leaderboard-server/ConnectionPool.h"
 #include "apps/leaderboard-server/ResultRecord.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace leaderboard_server {
@@ -47,7 +50,15 @@ class ResultStore {
   std::optional<Neighbourhood> Around(std::string_view board, std::string_view email);
 
  private:
+  void CheckpointUntilStopped(std::stop_token stop);
+
   ConnectionPool _pool;
+  // Writers queue here rather than in SQLite, whose busy handler sleeps for milliseconds.
+  std::mutex _writer;
+  SqliteConnection _checkpointConnection;
+  std::mutex _checkpointMutex;
+  std::condition_variable_any _checkpointWake;
+  std::jthread _checkpointer;  // last, so it stops before the members it uses go
 };
 
 }  // namespace leaderboard_server

@@ -52,6 +52,7 @@ class TestServer {
     auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", _port);
     client->set_ca_cert_path(_certificate.certificate.c_str());
     client->enable_server_certificate_verification(true);
+    client->set_tcp_nodelay(true);  // as the game's client; otherwise each POST waits on an ACK
     return client;
   }
 

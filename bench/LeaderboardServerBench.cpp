@@ -1,0 +1,169 @@
+// Load on the leaderboard server: 32 kept-alive HTTPS connections together offer 1,000 requests a
+// second, uploads and neighbour lists in turn, against 100,000 stored results. The baseline is the
+// same load of refused requests (token check only, no database), measured in the same run.
+#include "apps/leaderboard-server/LeaderboardServer.h"
+#include "engine/core/Log.h"
+#include "tests/apps/leaderboard-server/TestCertificate.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <latch>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace leaderboard_server;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kConnections = 32;
+constexpr int kRequestsPerConnection = 120;
+// The offered load: every connection sends one request each period, the connections staggered.
+constexpr int kTargetRequestsPerSecond = 1000;
+constexpr std::chrono::microseconds kPeriod{1'000'000 * kConnections / kTargetRequestsPerSecond};
+constexpr int kStoredResults = 100'000;
+constexpr int kStoredPlayers = 40'000;
+constexpr const char* kToken = "YmVuY2gtdG9rZW4tZm9yLWxvYWQtdGVzdA";
+
+std::string Email(int player) {
+  return fmt::format("player{}@bench.ru", player);
+}
+
+std::string Stamp(int second) {
+  return fmt::format("2026-12-{:02}T{:02}:{:02}:{:02}", 1 + second / 86400 % 28, second / 3600 % 24,
+                     second / 60 % 60, second % 60);
+}
+
+std::string Record(const std::string& email, int score, const std::string& stamp) {
+  return fmt::format(R"({{"Email": "{}", "Score": {}, "PostStamp": "{}"}})", email, score, stamp);
+}
+
+void Fill(const std::filesystem::path& database) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> player(0, kStoredPlayers - 1), score(0, 1'000'000);
+  std::vector<ResultRecord> records;
+  records.reserve(kStoredResults);
+  for (int i = 0; i < kStoredResults; ++i) {
+    records.push_back({Email(i < kStoredPlayers ? i : player(random)), score(random), Stamp(i)});
+  }
+  ResultStore(database, 1).AddAll(records);
+}
+
+// Milliseconds each request took, by connection and request number, and the wall time of all.
+struct Timings {
+  std::vector<std::vector<double>> milliseconds;
+  double seconds = 0;
+
+  // The share-quantile of the requests whose number passes `keep`.
+  double Quantile(
+      double share, bool (*keep)(int) = [](int) { return true; }) const {
+    std::vector<double> all;
+    for (const auto& connection : milliseconds) {
+      for (int i = 0; i < static_cast<int>(connection.size()); ++i) {
+        if (keep(i)) all.push_back(connection[i]);
+      }
+    }
+    std::sort(all.begin(), all.end());
+    return all[static_cast<size_t>(share * static_cast<double>(all.size() - 1))];
+  }
+  double RequestsPerSecond() const { return kConnections * kRequestsPerConnection / seconds; }
+};
+
+// Runs `request(client, connection, i)` from every connection on its schedule. A request counts
+// from when it was due, so a server that falls behind shows in the figures.
+template <typename Request>
+Timings Load(int port, const std::filesystem::path& ca, const std::string& token, Request request) {
+  Timings timings{std::vector<std::vector<double>>(kConnections), 0};
+  std::latch connected(kConnections + 1), go(1);
+  Clock::time_point begin;
+  std::vector<std::thread> threads;
+  for (int c = 0; c < kConnections; ++c) {
+    threads.emplace_back([&, c] {
+      httplib::SSLClient client("127.0.0.1", port);
+      client.set_ca_cert_path(ca.c_str());
+      client.enable_server_certificate_verification(true);
+      client.set_keep_alive(true);
+      client.set_tcp_nodelay(true);  // as libcurl, the game's client, does by default
+      client.set_default_headers({{"Authorization", token}, {"Accept", "*/*"}});
+      client.Get("/api/users/user.scores");  // the handshake is not part of the figures
+      connected.count_down();
+      go.wait();
+      const auto first = begin + kPeriod * c / kConnections;
+      for (int i = 0; i < kRequestsPerConnection; ++i) {
+        const auto due = first + kPeriod * i;
+        std::this_thread::sleep_until(due);
+        request(client, c, i);
+        timings.milliseconds[c].push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - due).count());
+      }
+    });
+  }
+  connected.arrive_and_wait();
+  begin = Clock::now();
+  go.count_down();
+  for (auto& thread : threads) thread.join();
+  timings.seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+  return timings;
+}
+
+bool IsUpload(int request) {
+  return request % 2 == 0;
+}
+bool IsNeighbours(int request) {
+  return request % 2 == 1;
+}
+
+void BM_UploadAndNeighbours(benchmark::State& state) {
+  engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+  leaderboard_server::testing::TestCertificate certificate;
+  const auto database = certificate.folder / "bench.db";
+  Fill(database);
+
+  ServerConfig config;
+  config.port = 0;
+  config.databasePath = database;
+  config.certificatePath = certificate.certificate;
+  config.keyPath = certificate.key;
+  config.token = kToken;
+  LeaderboardServer server(config);
+  const int port = server.Start();
+
+  for (auto _ : state) {
+    const Timings baseline = Load(
+        port, certificate.certificate, "not-the-token", [](httplib::SSLClient& client, int, int) {
+          const auto result = client.Post("/api/users/user.neighbors", "{}", "application/json");
+          if (!result || result->status != 401) std::abort();
+        });
+    const Timings mix = Load(
+        port, certificate.certificate, kToken,
+        [](httplib::SSLClient& client, int connection, int i) {
+          const int player = (connection * 7919 + i * 104729) % kStoredPlayers;
+          const auto result =
+              i % 2 == 0
+                  ? client.Post("/api/users/user.create",
+                                Record(Email(player), 500'000 + i, Stamp(connection * 1000 + i)),
+                                "application/json")
+                  : client.Post("/api/users/user.neighbors", Record(Email(player), 0, Stamp(0)),
+                                "application/json");
+          if (!result || (result->status != 302 && result->status != 200)) {
+            std::abort();
+          }
+        });
+    state.counters["rps"] = mix.RequestsPerSecond();
+    state.counters["p50_ms"] = mix.Quantile(0.50);
+    state.counters["p99_ms"] = mix.Quantile(0.99);
+    state.counters["upload_p99_ms"] = mix.Quantile(0.99, IsUpload);
+    state.counters["neighbours_p99_ms"] = mix.Quantile(0.99, IsNeighbours);
+    state.counters["baseline_rps"] = baseline.RequestsPerSecond();
+    state.counters["baseline_p99_ms"] = baseline.Quantile(0.99);
+    state.counters["p99_vs_baseline"] = mix.Quantile(0.99) / baseline.Quantile(0.99);
+  }
+}
+BENCHMARK(BM_UploadAndNeighbours)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
