@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/leaderboard/LeaderboardFixture.h"
+#include "tests/support/TempContent.h"
 
 namespace leaderboard_test {
 namespace {
@@ -211,6 +212,27 @@ TEST_F(ProviderTest, AFailedRequestAtEitherStepIsAFailure) {
   result = Compose(false);
   ASSERT_TRUE(result);
   EXPECT_FALSE(result->data);
+}
+
+}  // namespace
+}  // namespace leaderboard_test
+
+namespace leaderboard_test {
+namespace {
+
+TEST(ProviderFakePlayers, AppendsThePlaceholderRows) {
+  engine::Application app;
+  testing_support::TempContent content;
+  content.Write(
+      "Jsons/fakePlayers.json",
+      R"([{"email":"anna@x.io","position":1,"score":900},{"EMAIL":"boris@x.io","Position":2,"SCORE":800}])");
+  std::vector<Leaderboard::Entry> rows{{"first@x.io", 0, 1}};
+  Leaderboard::Provider().CreateFakePlayers(rows);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1].email, "anna@x.io");
+  EXPECT_EQ(rows[2].email, "boris@x.io");
+  EXPECT_EQ(rows[2].position, 2);
+  EXPECT_EQ(rows[2].score, 800);
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+#include "leaderboard/AuthorizationScreen.h"
+
+#include "engine/meta/Type.h"
+#include "engine/ui/Button.h"
+
+VORN_TYPE(AuthorizationScreen) {
+  t.Base<engine::Component>();
+  t.Field("emailField", &AuthorizationScreen::emailField);
+  t.Field("sendButton", &AuthorizationScreen::sendButton);
+}

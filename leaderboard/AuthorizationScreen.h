@@ -1,0 +1,21 @@
+// A second, simpler address screen of the game scene: an address field and a send button whose
+// click leads to the result screen. It keeps a provider of its own but asks nothing of it.
+#pragma once
+
+#include "engine/core/Object.h"
+#include "game/Singleton.h"
+#include "leaderboard/Provider.h"
+#include "leaderboard/WebGLNativeInputField.h"
+
+namespace engine {
+class Button;
+}
+
+class AuthorizationScreen : public Singleton<AuthorizationScreen> {
+ public:
+  // --- Scene data ---
+  engine::Ref<WebGLNativeInputField> emailField;
+  engine::Ref<engine::Button> sendButton;
+
+  Leaderboard::Provider leaderboardProvider;
+};
