@@ -18,4 +18,7 @@ class AuthorizationScreen : public Singleton<AuthorizationScreen> {
   engine::Ref<engine::Button> sendButton;
 
   Leaderboard::Provider leaderboardProvider;
+
+  // Bound to a control of the scene: on to the result screen, without the reward.
+  void SendEmailToBrowser();
 };
