@@ -1,11 +1,20 @@
 #include "game/GameResources.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/Settings.h"
 #include "progression/UpgradeAsset.h"
 #include "track/BonusCombination.h"
+#include "track/CommandChangeScore.h"
+#include "track/CommandFlash.h"
+#include "track/CommandStrongman.h"
 
-Settings& GameResources::GetSettings() { return *engine::resources::Load<Settings>("Settings"); }
+Settings& GameResources::GetSettings() {
+  return *engine::resources::Load<Settings>("Settings");
+}
 
 std::vector<std::shared_ptr<UpgradeAsset>> GameResources::Upgrades() {
   return engine::resources::LoadAll<UpgradeAsset>("New/Upgrades");
@@ -24,4 +33,35 @@ int GameResources::GetIdByUpgrade(const UpgradeAsset& asset) {
 
 std::vector<std::shared_ptr<BonusCombination>> GameResources::Combos() {
   return engine::resources::LoadAll<BonusCombination>("Old/Combos");
+}
+
+std::shared_ptr<Command> GameResources::GetCommand(BonusCommand command) {
+  const auto combos = Combos();
+  engine::Log::Infof("GetCommand {}, combinations: {}", ToString(command), combos.size());
+  const auto found = std::find_if(combos.begin(), combos.end(), [command](const auto& combo) {
+    return combo->Command == command;
+  });
+  if (found == combos.end()) {
+    // Content without the effect's asset: the bonus still pays, it just starts nothing.
+    engine::Log::Errorf("No bonus combination for {} under Old/Combos: the bonus starts no effect",
+                        ToString(command));
+    return nullptr;
+  }
+  const BonusCombination& combo = **found;
+  engine::Log::Infof("Combination {}: duration {}, var {}, undo on crash {}",
+                     ToString(combo.Command), combo.Duration, combo.Var, combo.undoOnCrash);
+  return GetCommandByType(command, *found);
+}
+
+std::shared_ptr<Command> GameResources::GetCommandByType(
+    BonusCommand command, std::shared_ptr<const BonusCombination> combo) {
+  switch (command) {
+    case BonusCommand::Money:
+      return std::make_shared<CommandChangeScore>(std::move(combo));
+    case BonusCommand::Rage:
+      return std::make_shared<CommandStrongman>(std::move(combo));
+    case BonusCommand::Speed:
+      return std::make_shared<CommandFlash>(std::move(combo));
+  }
+  return nullptr;
 }

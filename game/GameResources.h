@@ -5,7 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "track/BonusCommand.h"
+
 class BonusCombination;
+class Command;
 class Settings;
 class UpgradeAsset;
 
@@ -20,4 +23,11 @@ class GameResources {
   static int GetIdByUpgrade(const UpgradeAsset& asset);
   // One combination per bonus effect, in file-name order.
   static std::vector<std::shared_ptr<BonusCombination>> Combos();
+  // The effect over the first combination of that type; absent (with an error line) when no
+  // combination exists for it or the value is not an effect.
+  static std::shared_ptr<Command> GetCommand(BonusCommand command);
+
+ private:
+  static std::shared_ptr<Command> GetCommandByType(BonusCommand command,
+                                                   std::shared_ptr<const BonusCombination> combo);
 };

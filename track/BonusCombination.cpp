@@ -2,10 +2,6 @@
 
 #include "engine/meta/Type.h"
 
-VORN_ENUM(BonusCommand, {{"Money", BonusCommand::Money},
-                         {"Rage", BonusCommand::Rage},
-                         {"Speed", BonusCommand::Speed}});
-
 VORN_TYPE(BonusCombination) {
   t.Field("Command", &BonusCombination::Command);
   t.Field("Duration", &BonusCombination::Duration);
