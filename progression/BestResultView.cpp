@@ -1,0 +1,21 @@
+#include "progression/BestResultView.h"
+
+#include "engine/meta/Type.h"
+#include "game/GameResources.h"
+#include "game/GlobalGameManager.h"
+#include "game/Settings.h"
+#include "progression/MilestoneView.h"
+
+void BestResultView::OnStart() {
+  milestone_view::Show("BestResultView", GameResources::GetSettings().BestScoreMilestones,
+                       GlobalGameManager::Instance()->PlayerStats.BestResult(), _slider.Get(),
+                       _currentBestResultText.Get(), _checkPoints, _maxBestResult);
+}
+
+VORN_TYPE(BestResultView) {
+  t.Base<engine::Component>();
+  t.Field("_slider", &BestResultView::_slider);
+  t.Field("_currentBestResultText", &BestResultView::_currentBestResultText);
+  t.Field("_checkPoints", &BestResultView::_checkPoints);
+  t.Field("_maxBestResult", &BestResultView::_maxBestResult);
+}

@@ -1,0 +1,18 @@
+// The player's best single-run result against the best-score milestones.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+class BestResultView : public engine::Component {
+ public:
+  engine::Ref<engine::Slider> _slider;
+  engine::Ref<engine::Text> _currentBestResultText;
+  std::vector<engine::Ref<engine::Text>> _checkPoints{3};
+  int _maxBestResult = 0;
+
+  void OnStart() override;
+};

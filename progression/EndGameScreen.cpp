@@ -1,0 +1,79 @@
+#include "progression/EndGameScreen.h"
+
+#include <string>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/meta/Type.h"
+#include "game/GlobalGameManager.h"
+#include "game/VornController.h"
+#include "leaderboard/LeaderboardApi.h"
+#include "progression/RewardScreen.h"
+#include "track/EnemyController.h"
+#include "ui/AudioManager.h"
+#include "ui/IntroScreen.h"
+#include "ui/ScreenSwitcher.h"
+
+void EndGameScreen::GameOver(bool /*isVictory*/) {
+  _hasGameFinished = true;
+  RewardScreen::Instance()->UpdateRewardScreen();
+  SendResult();
+  ScreenSwitcher::Instance()->ShowResult();
+  engine::Time::SetTimeScale(0);
+  if (VornController* hero = VornController::Instance()) hero->SpeedMultiplyer = 0;
+  IntroScreen::IsMenu = true;
+  AudioManager::Instance()->Play("MenuTheme");
+  OnGameover.Invoke();
+}
+
+void EndGameScreen::GameOverThroughAnimation(bool /*isVictory*/) {
+  if (VornController* hero = VornController::Instance()) {
+    hero->SpeedMultiplyer = 0;
+    hero->CanCrash = false;
+    hero->CanCollectShawarma = false;
+    if (engine::Animator* animator = hero->SubAnimator()) animator->SetTrigger("VornFall");
+  }
+  if (auto* van =
+          EnemyController::Instance()->gameObject().GetComponentInChildren<engine::Animator>())
+    van->SetTrigger("GameOver");
+  AudioManager::Instance()->Stop("MainTheme");
+  AudioManager::Instance()->Play("Death");
+}
+
+void EndGameScreen::Replay() {
+  engine::LoadSceneAsync(0);
+}
+
+// The run never waits for the server: today's best is updated at once, and a failed upload is
+// kept for resending.
+void EndGameScreen::SendResult() {
+  engine::Log::Info("Trying to send data after game end");
+  GlobalGameManager& manager = *GlobalGameManager::Instance();
+  LeaderboardSavedData& saved = manager.leaderboardSavedData;
+  const int score = manager.PlayerStats.CurrentScore();
+  const int todayBest = saved.GetTodayBestScore();
+  if (todayBest >= score) {
+    engine::Log::Infof("Todays best result is better then new result - {} >= {}", todayBest, score);
+    return;
+  }
+  const std::string date = LeaderboardApi::FormatDate(LeaderboardApi::GetDate());
+  LeaderboardApi::SendResult(
+      saved.savedEmail, score, date, [] { engine::Log::Info("Succesfully sent new results"); },
+      [score, date] {
+        engine::Log::Warning("Could not send results");
+        // The address may have been entered since the upload started.
+        if (GlobalGameManager* current = GlobalGameManager::Instance())
+          current->SaveCurrentStateToSendLater(current->leaderboardSavedData.savedEmail, score,
+                                               date);
+      });
+  saved.UpdateData(score, date);
+}
+
+VORN_TYPE(EndGameScreen) {
+  t.Base<engine::Component>();
+  t.Method("GameOver", &EndGameScreen::GameOver);
+  t.Method("GameOverThroughAnimation", &EndGameScreen::GameOverThroughAnimation);
+  t.Method("Replay", &EndGameScreen::Replay);
+}

@@ -1,0 +1,27 @@
+// Ends a run: stops the game, refreshes the reward panel, sends the score to the leaderboard when
+// it beats the day's best and shows the result screen.
+#pragma once
+
+#include "engine/core/Delegate.h"
+#include "game/Singleton.h"
+
+class EndGameScreen : public Singleton<EndGameScreen> {
+ public:
+  // Raised at the end of GameOver.
+  engine::Delegate<> OnGameover;
+
+  // True once the run has ended; only a new scene starts it false again.
+  bool hasGameFinished() const { return _hasGameFinished; }
+
+  // `isVictory` is not used: every end of a run is a loss.
+  void GameOver(bool isVictory);
+  // Starts the hero's fatal fall; the fall's end calls GameOver. `isVictory` is not used.
+  void GameOverThroughAnimation(bool isVictory);
+  // Loads the first scene in the background.
+  void Replay();
+
+ private:
+  void SendResult();
+
+  bool _hasGameFinished = false;
+};

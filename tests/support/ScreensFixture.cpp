@@ -1,0 +1,127 @@
+#include "tests/support/ScreensFixture.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GameResources.h"
+#include "ui/IntroScreen.h"
+
+namespace testing_support {
+
+namespace {
+
+std::shared_ptr<engine::AudioClip> Clip(float seconds) {
+  auto clip = std::make_shared<engine::AudioClip>();
+  clip->length = seconds;
+  return clip;
+}
+
+constexpr const char* kSoundNames[] = {
+    "MainTheme",          "MenuTheme",         "ShawarmaEnd", "ShawarmaRunElectricNoise",
+    "FightMinigameTheme", "BeforeMinigameEnd", "Death",       "RewardButton"};
+
+template <typename T>
+T& AddUi(engine::GameObject& object) {
+  object.AddComponent<engine::RectTransform>();
+  return object.AddComponent<T>();
+}
+
+}  // namespace
+
+ScreensFixture::ScreensFixture() {
+  engine::Prefs::Reset();
+  engine::Http::Reset();
+  engine::Haptics::Reset();
+  _analytics = &engine::Analytics::Install(std::make_unique<engine::RecordingAnalytics>());
+  IntroScreen::IsQuickIntro = false;
+  IntroScreen::IsMenu = false;
+  settings().IsBestScoreRemembered = true;
+  settings().BestScoreMilestones = {300, 1000, 2500, 5000};
+  settings().OverallScoreMilestones = {1000, 5000, 15000, 40000};
+  // The manager's start loads the game scene; the screens belong to that scene.
+  for (int frame = 0;
+       frame < 10 && app().scenes().activeBuildIndex() != GlobalGameManager::kGameScene; ++frame)
+    app().RunFrame();
+  MakeAudio();
+  MakeScreens();
+}
+
+ScreensFixture::~ScreensFixture() {
+  IntroScreen::IsQuickIntro = false;
+  IntroScreen::IsMenu = false;
+  engine::Analytics::Reset();
+  engine::Prefs::Reset();
+}
+
+Settings& ScreensFixture::settings() {
+  return GameResources::GetSettings();
+}
+
+void ScreensFixture::MakeAudio() {
+  engine::GameObject& object = app().scenes().active().CreateDormant("AudioManager");
+  _audio = &object.AddComponent<AudioManager>();
+  for (const char* name : kSoundNames)
+    _audio->sounds.push_back({name, Clip(60), 1, 1, 0, true, {}});
+  object.Wake();
+}
+
+void ScreensFixture::MakeScreens() {
+  engine::Scene& scene = app().scenes().active();
+  engine::GameObject& root = scene.CreateDormant("Screens");
+  _switcher = &root.AddComponent<ScreenSwitcher>();
+  const std::pair<const char*, ScreenSwitcher::Group ScreenSwitcher::*> groups[] = {
+      {"Menu", &ScreenSwitcher::_menu},
+      {"Intro", &ScreenSwitcher::_intro},
+      {"Gameplay", &ScreenSwitcher::_gameplay},
+      {"Pause", &ScreenSwitcher::_pause},
+      {"Result", &ScreenSwitcher::_result},
+      {"ResultWithoutReward", &ScreenSwitcher::_resultWithoutReward},
+      {"RewardChest", &ScreenSwitcher::_rewardChest},
+      {"Leaderboard", &ScreenSwitcher::_leaderboard},
+      {"Minigame", &ScreenSwitcher::_minigame},
+      {"Dialog", &ScreenSwitcher::_dialog}};
+  for (auto [name, member] : groups) {
+    engine::GameObject& object = scene.CreateDormant(name, &root.transform());
+    object.SetActive(false);
+    _groups[name] = &object;
+    (_switcher->*member).push_back(&object);
+    _switcher->_allSwitchableObjects.push_back(&object);
+  }
+  _pauseButton = &scene.CreateDormant("PauseButton", &_groups["Gameplay"]->transform());
+  _pause = &root.AddComponent<PausePanel>();
+  _pause->_pauseButton = _pauseButton;
+  _endGame = &root.AddComponent<EndGameScreen>();
+  _rewards = &root.AddComponent<RewardScreen>();
+  MakeRewardPanel(*_groups["Result"]);
+  root.Wake();
+}
+
+void ScreensFixture::MakeRewardPanel(engine::GameObject& parent) {
+  engine::Scene& scene = app().scenes().active();
+  engine::GameObject& panel = scene.CreateDormant("RewardPanel", &parent.transform());
+  _rewards->_chests = {{"Кепка", 100}, {"Футболка", 300}, {"Толстовка", 600}};
+  _slider = &AddUi<engine::Slider>(scene.CreateDormant("Slider", &panel.transform()));
+  _counter = &AddUi<engine::Text>(scene.CreateDormant("Counter", &panel.transform()));
+  _rewardButton = &scene.CreateDormant("GetReward", &panel.transform());
+  _rewards->_bestScoreSlider = _slider;
+  _rewards->_chestsOpenedText = _counter;
+  _rewards->_sliderScoreText =
+      &AddUi<engine::Text>(scene.CreateDormant("Score", &panel.transform()));
+  _rewards->_bestScoreText = &AddUi<engine::Text>(scene.CreateDormant("Best", &panel.transform()));
+  _rewards->_nextRewardDescription =
+      &AddUi<engine::Text>(scene.CreateDormant("Prize", &panel.transform()));
+  _rewards->_getRewardButton = _rewardButton;
+}
+
+std::string ScreensFixture::shownGroups() const {
+  std::string shown;
+  for (const auto& [name, object] : _groups)
+    if (object->activeSelf()) shown += (shown.empty() ? "" : ",") + name;
+  return shown;
+}
+
+}  // namespace testing_support

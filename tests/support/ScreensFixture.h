@@ -1,0 +1,70 @@
+// The screens of a game scene without a road: the game manager and its record, the named sounds,
+// a screen switcher whose groups are one object each (the gameplay group holds the pause button),
+// and on the switcher's object the end-of-run component, the pause panel and the reward panel
+// (chests at 100, 300 and 600; its labels in the result group).
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/platform/RecordingAnalytics.h"
+#include "game/Settings.h"
+#include "progression/EndGameScreen.h"
+#include "progression/RewardScreen.h"
+#include "tests/support/GameManagerFixture.h"
+#include "ui/AudioManager.h"
+#include "ui/PausePanel.h"
+#include "ui/ScreenSwitcher.h"
+
+namespace testing_support {
+
+class ScreensFixture {
+ public:
+  ScreensFixture();
+  ~ScreensFixture();
+
+  engine::Application& app() { return _game.app(); }
+  ::PlayerStats& stats() { return _game.stats(); }
+  GlobalGameManager& manager() { return _game.manager(); }
+  Settings& settings();
+  engine::RecordingAnalytics& analytics() { return *_analytics; }
+
+  ScreenSwitcher& switcher() { return *_switcher; }
+  PausePanel& pause() { return *_pause; }
+  RewardScreen& rewards() { return *_rewards; }
+  EndGameScreen& endGame() { return *_endGame; }
+  AudioManager& audio() { return *_audio; }
+  engine::AudioSource& sound(const std::string& name) { return *_audio->SoundSource(name); }
+
+  // The group object of that name ("Gameplay", "Pause", ...).
+  engine::GameObject& group(const std::string& name) { return *_groups.at(name); }
+  engine::GameObject& pauseButton() { return *_pauseButton; }
+  // Names of the group objects now active, in name order.
+  std::string shownGroups() const;
+
+  // The reward panel's labels and button.
+  engine::Slider& slider() { return *_slider; }
+  engine::Text& counter() { return *_counter; }
+  engine::GameObject& rewardButton() { return *_rewardButton; }
+
+ private:
+  void MakeAudio();
+  void MakeScreens();
+  void MakeRewardPanel(engine::GameObject& parent);
+
+  TempDataDirectory _data;
+  GameManagerFixture _game{_data};
+  engine::RecordingAnalytics* _analytics = nullptr;
+  AudioManager* _audio = nullptr;
+  ScreenSwitcher* _switcher = nullptr;
+  PausePanel* _pause = nullptr;
+  RewardScreen* _rewards = nullptr;
+  EndGameScreen* _endGame = nullptr;
+  std::map<std::string, engine::GameObject*> _groups;
+  engine::GameObject* _pauseButton = nullptr;
+  engine::Slider* _slider = nullptr;
+  engine::Text* _counter = nullptr;
+  engine::GameObject* _rewardButton = nullptr;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,112 @@
+#include "ui/PausePanel.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/meta/Type.h"
+#include "game/GameResources.h"
+#include "game/GlobalGameManager.h"
+#include "game/Settings.h"
+#include "progression/RewardScreen.h"
+#include "ui/AudioManager.h"
+#include "ui/IntroScreen.h"
+#include "ui/ScreenSwitcher.h"
+
+namespace {
+
+constexpr int kMaxStars = 1000;
+
+// The sounds a pause holds at their playback position, in the order they are paused.
+constexpr const char* kHeldSounds[] = {"ShawarmaEnd", "ShawarmaRunElectricNoise", "MainTheme",
+                                       "FightMinigameTheme", "BeforeMinigameEnd"};
+
+void PauseSound(const char* name) {
+  if (engine::AudioSource* source = AudioManager::Instance()->SoundSource(name)) source->Pause();
+}
+
+// Only a paused source goes on, so sounds that were silent at the pause stay silent.
+void UnPauseSound(const char* name) {
+  if (engine::AudioSource* source = AudioManager::Instance()->SoundSource(name)) source->UnPause();
+}
+
+}  // namespace
+
+void PausePanel::Toggle() {
+  const engine::GameObject* button = _pauseButton.Get();
+  SetState(button && button->activeInHierarchy());
+}
+
+void PausePanel::SetState(bool v) {
+  // Always, also when resuming: the resume branch then moves on, leaving pause as the previous.
+  ScreenSwitcher::Instance()->ShowPause();
+  IsPaused = v;
+  if (v)
+    Pause();
+  else
+    Resume();
+}
+
+void PausePanel::Pause() {
+  engine::Time::SetTimeScale(0);
+  RewardScreen::Instance()->UpdateRewardScreen();
+  AudioManager::Instance()->Play("MenuTheme");
+  for (const char* name : kHeldSounds) PauseSound(name);
+}
+
+void PausePanel::Resume() {
+  engine::Time::SetTimeScale(1);
+  AudioManager::Instance()->Stop("MenuTheme");
+  // A pause during the fight returns to the fight's group and its two themes, and one during the
+  // dialog to the dialog's group and the main theme, once those minigames exist.
+  ScreenSwitcher::Instance()->ShowGameplay();
+  UnPauseSound("ShawarmaEnd");
+  UnPauseSound("ShawarmaRunElectricNoise");
+  UnPauseSound("MainTheme");
+}
+
+void PausePanel::Home() {
+  IntroScreen::IsQuickIntro = false;
+  SaveScore();
+  AudioManager::Instance()->Stop("MainTheme");
+  GlobalGameManager::Instance()->ToGame();
+}
+
+void PausePanel::Replay() {
+  SaveScore();
+  AudioManager::Instance()->Stop("MainTheme");
+  IntroScreen::IsQuickIntro = true;  // the reloaded scene skips the menu
+  GlobalGameManager::Instance()->ToGame();
+}
+
+void PausePanel::SaveScore() {
+  GlobalGameManager& manager = *GlobalGameManager::Instance();
+  ::PlayerStats& stats = manager.PlayerStats;
+  const Settings& settings = GameResources::GetSettings();
+  const int score = stats.CurrentScore();
+
+  const int overallStarsBefore = settings.GetOverallScoreStars(stats.OverallResult());
+  const int overallStarsAfter = settings.GetOverallScoreStars(stats.OverallResult() + score);
+  stats.SetStars(std::clamp(stats.Stars() + overallStarsAfter - overallStarsBefore, 0, kMaxStars));
+  stats.SetOverallResult(stats.OverallResult() + score);
+
+  if (score > stats.BestResult()) {
+    const int bestStars =
+        settings.GetBestScoreStars(score) - settings.GetBestScoreStars(stats.BestResult());
+    engine::Log::Info(std::to_string(bestStars));
+    stats.SetStars(stats.Stars() + bestStars);
+    stats.SetBestResult(score);
+  }
+  // The scene reload that follows must not lose what was just booked.
+  manager.Save();
+}
+
+VORN_TYPE(PausePanel) {
+  t.Base<engine::Component>();
+  t.Field("_pauseButton", &PausePanel::_pauseButton);
+  t.Method("Toggle", &PausePanel::Toggle);
+  t.Method("SetState", &PausePanel::SetState);
+  t.Method("Home", &PausePanel::Home);
+  t.Method("Replay", &PausePanel::Replay);
+}

@@ -1,0 +1,27 @@
+// Pauses and resumes the run (time scale, music, the group to return to) and carries the two ways
+// out of a run, home and replay, which first book the run's score into the player record.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+class PausePanel : public engine::Component {
+ public:
+  // Read by the hero's keys and the fight's taps, which ignore input while paused.
+  inline static bool IsPaused = false;
+
+  engine::Ref<engine::GameObject> _pauseButton;  // visible only while the run can be paused
+
+  void OnCreate() override { IsPaused = false; }
+
+  // Pauses while the pause button is visible, resumes otherwise.
+  void Toggle();
+  void SetState(bool v);
+  void Home();
+  void Replay();
+
+ private:
+  void Pause();
+  void Resume();
+  void SaveScore();
+};

@@ -1,0 +1,17 @@
+// A short-lived floating text ("+50"): drifts along its own up axis and is gone 5 seconds after
+// it starts.
+#pragma once
+
+#include "engine/core/Component.h"
+
+class Popup : public engine::Component {
+ public:
+  static constexpr float kLifetimeSeconds = 5;
+
+  float Speed = 0;  // world units per second along the object's up axis
+
+  void SetSpeed(float speed) { Speed = speed; }
+
+  void OnStart() override;
+  void OnUpdate() override;
+};
