@@ -7,6 +7,7 @@
 #include "engine/meta/Type.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataDirectory.h"
+#include "game/VornController.h"
 #include "progression/PlayerStatsSave.h"
 
 void GlobalGameManager::OnCreate() {
@@ -57,6 +58,14 @@ void GlobalGameManager::ToGame() {
   engine::LoadSceneAsync(kGameScene);
 }
 
+void GlobalGameManager::StartRun() {
+  if (VornController* vorn = VornController::Instance())
+    vorn->SpeedMultiplyer = 1;
+  else
+    engine::Log::Warning("StartRun: the game scene has no hero to start");
+  PlayerStats.SetCurrentScore(0);
+}
+
 void GlobalGameManager::Save() {
   try {
     engine::AtomicFile::Write(savePath, PlayerStatsSave::Encode(PlayerStats));
@@ -74,5 +83,6 @@ VORN_TYPE(GlobalGameManager) {
   t.Base<engine::Component>();
   t.Method("ToHub", &GlobalGameManager::ToHub);
   t.Method("ToGame", &GlobalGameManager::ToGame);
+  t.Method("StartRun", &GlobalGameManager::StartRun);
   t.Method("Save", &GlobalGameManager::Save);
 }

@@ -30,6 +30,8 @@ class GlobalGameManager : public engine::Component {
 
   void ToHub();
   void ToGame();
+  // The intro starts the run: the hero runs and the score counts from 0.
+  void StartRun();
   // Writes the player record atomically; a failure is logged and the game goes on.
   void Save();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/meta/Type.h"
+#include "game/VornController.h"
 
 namespace {
 
@@ -16,6 +17,11 @@ int MilestonesReached(const std::vector<int>& milestones, int score) {
 
 float Settings::GameSpeedAtLoop(int loop) const {
   return BaseGameSpeed * (ExtraSpeedForRound * static_cast<float>(loop) + 1);
+}
+
+float Settings::GameSpeed() const {
+  const VornController* vorn = VornController::Instance();
+  return GameSpeedAtLoop(vorn ? vorn->CurrentLoop.State() : 0);
 }
 
 int Settings::GetOverallScoreStars(int score) const {

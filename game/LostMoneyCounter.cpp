@@ -1,0 +1,28 @@
+#include "game/LostMoneyCounter.h"
+
+#include <fmt/format.h>
+
+#include "engine/meta/Type.h"
+#include "game/GameResources.h"
+#include "game/Settings.h"
+#include "game/VornController.h"
+
+void LostMoneyCounter::OnStart() {
+  VornController::Instance()->LostMoney.AddListener({this, &LostMoneyCounter::LostMoneyChanged});
+}
+
+void LostMoneyCounter::OnDestroy() {
+  if (VornController* vorn = VornController::Instance())
+    vorn->LostMoney.RemoveListener({this, &LostMoneyCounter::LostMoneyChanged});
+}
+
+void LostMoneyCounter::LostMoneyChanged(int v) {
+  // The limit is a float setting shown in its shortest form: 3, not 3.0.
+  if (Text)
+    Text->text = fmt::format("Упущено {} из {}", v, GameResources::GetSettings().MoneyLostPerLoop);
+}
+
+VORN_TYPE(LostMoneyCounter) {
+  t.Base<engine::Component>();
+  t.Field("Text", &LostMoneyCounter::Text);
+}

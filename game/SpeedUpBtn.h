@@ -1,0 +1,29 @@
+// The on-screen speed-up button: held, the hero runs faster and gains on the van. It is dimmed
+// while released and does nothing while a speed bonus runs.
+#pragma once
+
+#include "engine/core/Delegate.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
+
+class Command;
+
+class SpeedUpBtn : public engine::Component,
+                   public engine::IPointerDownHandler,
+                   public engine::IPointerUpHandler {
+ public:
+  // The button's fixed factor; not the shawarma speed.
+  static constexpr float kHeldSpeedMultiplyer = 1.5f;
+
+  void OnStart() override;
+  void OnDestroy() override;
+  void OnPointerDown(const engine::PointerEventData& event) override;
+  void OnPointerUp(const engine::PointerEventData& event) override;
+  void DeactivateCombo(Command& c);
+
+ private:
+  void SetColor(engine::Color color);
+
+  engine::Ref<engine::Image> _image;
+  engine::DelegateToken _deactivateToken = 0;
+};

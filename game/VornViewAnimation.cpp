@@ -1,0 +1,48 @@
+#include "game/VornViewAnimation.h"
+
+#include "engine/meta/Type.h"
+#include "engine/platform/Haptics.h"
+#include "game/GameResources.h"
+#include "game/Settings.h"
+#include "game/VornController.h"
+#include "progression/EndGameScreen.h"
+#include "ui/ScreenSwitcher.h"
+
+void VornViewAnimation::GameOver() {
+  EndGameScreen::Instance()->GameOver(false);
+}
+
+void VornViewAnimation::StartDeathAnim() {
+  // The fall leaves the road, so it is drawn unclipped by the road's masks.
+  if (_combinedVornView) _combinedVornView->maskInteraction = engine::SpriteMaskInteraction::None;
+  ScreenSwitcher::Instance()->SwitchOffAllScreens();
+}
+
+void VornViewAnimation::StopFallFromVanAnim() {
+  engine::Haptics::Play(engine::HapticType::MediumImpact);
+  ScreenSwitcher::Instance()->ShowDialog();
+  // The dialog of the next stage opens here once the dialog minigame exists.
+}
+
+void VornViewAnimation::StartShawarmaRunningStartAnim() {
+  VornController* vorn = VornController::Instance();
+  vorn->IsInputWorking = false;
+  vorn->SpeedMultiplyer = 0;
+  // The cutscene's shawarma close-up plays here once the cutscenes exist.
+}
+
+void VornViewAnimation::StopShawarmaRunningStartAnim() {
+  VornController* vorn = VornController::Instance();
+  vorn->IsInputWorking = true;
+  vorn->SpeedMultiplyer = GameResources::GetSettings().ShawarmaSpeedMultipier;
+}
+
+VORN_TYPE(VornViewAnimation) {
+  t.Base<engine::Component>();
+  t.Field("_combinedVornView", &VornViewAnimation::_combinedVornView);
+  t.Method("GameOver", &VornViewAnimation::GameOver);
+  t.Method("StartDeathAnim", &VornViewAnimation::StartDeathAnim);
+  t.Method("StopFallFromVanAnim", &VornViewAnimation::StopFallFromVanAnim);
+  t.Method("StartShawarmaRunningStartAnim", &VornViewAnimation::StartShawarmaRunningStartAnim);
+  t.Method("StopShawarmaRunningStartAnim", &VornViewAnimation::StopShawarmaRunningStartAnim);
+}
