@@ -7,11 +7,16 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/meta/Type.h"
+#include "engine/platform/Prefs.h"
+#include "game/GameResources.h"
 #include "game/GlobalGameManager.h"
+#include "game/Settings.h"
 #include "game/VornController.h"
 #include "leaderboard/LeaderboardApi.h"
 #include "progression/RewardScreen.h"
 #include "track/EnemyController.h"
+#include "track/GameObstacle.h"
+#include "ui/AnalyticsData.h"
 #include "ui/AudioManager.h"
 #include "ui/IntroScreen.h"
 #include "ui/ScreenSwitcher.h"
@@ -46,6 +51,37 @@ void EndGameScreen::Replay() {
   engine::LoadSceneAsync(0);
 }
 
+// Subscribed to the fight's result once the fight minigame exists.
+void EndGameScreen::MinigameFinished(bool win) {
+  AnalyticsData& analytics = *AnalyticsData::Instance();
+  if (!win) {
+    analytics.SendDesignEvent(
+        AnalyticsData::COINS_COUNT_ID,
+        static_cast<float>(GlobalGameManager::Instance()->PlayerStats.CurrentScore()));
+    analytics.SendDesignEvent(AnalyticsData::DEATH_TIME_ID,
+                              static_cast<float>(engine::Time::realtimeSinceStartup()));
+    GameOver(false);
+    return;
+  }
+  if (!GameResources::GetSettings().IsWebVersion)
+    StartNextLoop();
+  else if (!IntroScreen::IsMenu)
+    GameOver(false);  // the web version ends the run after its first won fight
+  analytics.SendDesignEvent(AnalyticsData::VICTORY_ROUND_ID,
+                            static_cast<float>(engine::Prefs::GetInt(kRoundsKey)));
+  engine::Prefs::SetInt(kRoundsKey, 0);
+}
+
+void EndGameScreen::StartNextLoop() {
+  for (GameObstacle* obstacle : engine::FindObjectsOfType<GameObstacle>())
+    engine::Destroy(obstacle->gameObject());
+  if (VornController* hero = VornController::Instance()) {
+    hero->SpeedMultiplyer = 1;
+    hero->CurrentLoop.SetState(hero->CurrentLoop.State() + 1);
+    hero->CurrentLoopDistanceProgress.SetState(0);
+  }
+}
+
 // The run never waits for the server: today's best is updated at once, and a failed upload is
 // kept for resending.
 void EndGameScreen::SendResult() {
@@ -75,5 +111,6 @@ VORN_TYPE(EndGameScreen) {
   t.Base<engine::Component>();
   t.Method("GameOver", &EndGameScreen::GameOver);
   t.Method("GameOverThroughAnimation", &EndGameScreen::GameOverThroughAnimation);
+  t.Method("MinigameFinished", &EndGameScreen::MinigameFinished);
   t.Method("Replay", &EndGameScreen::Replay);
 }

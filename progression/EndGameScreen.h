@@ -7,6 +7,9 @@
 
 class EndGameScreen : public Singleton<EndGameScreen> {
  public:
+  // Reported with the victory event, then reset; nothing counts rounds up yet.
+  static constexpr const char* kRoundsKey = "Rounds";
+
   // Raised at the end of GameOver.
   engine::Delegate<> OnGameover;
 
@@ -19,9 +22,12 @@ class EndGameScreen : public Singleton<EndGameScreen> {
   void GameOverThroughAnimation(bool isVictory);
   // Loads the first scene in the background.
   void Replay();
+  // The fight's result: a win clears the road and starts the next loop, a loss ends the run.
+  void MinigameFinished(bool win);
 
  private:
   void SendResult();
+  void StartNextLoop();
 
   bool _hasGameFinished = false;
 };

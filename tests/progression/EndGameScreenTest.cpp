@@ -1,0 +1,96 @@
+#include "progression/EndGameScreen.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/platform/Prefs.h"
+#include "leaderboard/LeaderboardApi.h"
+#include "tests/support/ScreensFixture.h"
+#include "ui/IntroScreen.h"
+
+namespace {
+
+struct EndGameScreenTest : testing::Test {
+  testing_support::ScreensFixture screens;
+  EndGameScreen& endGame = screens.endGame();
+  int gameOvers = 0;
+
+  void SetUp() override {
+    endGame.OnGameover.Add([this] { ++gameOvers; });
+    screens.switcher().ShowGameplay();
+    screens.app().RunFrame();
+  }
+  int eventsNamed(const std::string& id) {
+    int n = 0;
+    for (const auto& e : screens.analytics().Events()) n += e.id == id;
+    return n;
+  }
+};
+
+TEST_F(EndGameScreenTest, GameOverStopsTheGameAndShowsTheResultScreen) {
+  screens.stats().SetCurrentScore(500);
+  endGame.GameOver(false);
+  EXPECT_TRUE(endGame.hasGameFinished());
+  EXPECT_EQ(screens.shownGroups(), "Result");
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  EXPECT_TRUE(IntroScreen::IsMenu);
+  EXPECT_TRUE(screens.sound("MenuTheme").isPlaying());
+  EXPECT_EQ(gameOvers, 1);
+}
+
+TEST_F(EndGameScreenTest, ABetterScoreBecomesTodaysBestAtOnceAndAFailedSendIsKept) {
+  screens.manager().leaderboardSavedData.savedEmail = "runner@example.org";
+  screens.stats().SetCurrentScore(500);
+  engine::LogCapture log;
+  endGame.GameOver(false);
+  EXPECT_TRUE(log.Contains("Trying to send data after game end"));
+  EXPECT_EQ(screens.manager().leaderboardSavedData.GetTodayBestScore(), 500);
+  for (int i = 0; i < 3; ++i) screens.app().RunFrame();  // the headless server never answers
+  EXPECT_TRUE(log.Contains("Could not send results"));
+  EXPECT_EQ(engine::Prefs::GetInt(LeaderboardApi::pendingScoreKey), 500);
+  EXPECT_EQ(engine::Prefs::GetString(LeaderboardApi::pendingEmailKey), "runner@example.org");
+}
+
+TEST_F(EndGameScreenTest, AScoreNoBetterThanTodaysBestSendsNothing) {
+  screens.manager().leaderboardSavedData.UpdateData(
+      500, LeaderboardApi::FormatDate(LeaderboardApi::GetDate()));
+  screens.stats().SetCurrentScore(500);
+  engine::LogCapture log;
+  endGame.GameOver(false);
+  EXPECT_TRUE(log.Contains("Todays best result is better then new result - 500 >= 500"));
+  screens.app().RunFrame();
+  EXPECT_FALSE(log.Contains("Could not send results"));
+  EXPECT_EQ(screens.shownGroups(), "Result") << "the run ends whatever the leaderboard says";
+}
+
+TEST_F(EndGameScreenTest, ALostFightReportsTheRunAndEndsIt) {
+  screens.stats().SetCurrentScore(80);
+  endGame.MinigameFinished(false);
+  EXPECT_EQ(eventsNamed("Coins picked up"), 2) << "once from the fight, once from the panel";
+  EXPECT_EQ(eventsNamed("Death time"), 1);
+  EXPECT_EQ(gameOvers, 1);
+}
+
+TEST_F(EndGameScreenTest, AWonFightEndsTheRunOnlyInTheWebVersionOutsideTheMenu) {
+  struct Case {
+    bool web, menu, ends;
+  };
+  for (const Case c :
+       {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
+    gameOvers = 0;
+    screens.settings().IsWebVersion = c.web;
+    IntroScreen::IsMenu = c.menu;
+    engine::Prefs::SetInt(EndGameScreen::kRoundsKey, 4);
+    screens.analytics().Clear();
+    endGame.MinigameFinished(true);
+    EXPECT_EQ(gameOvers, c.ends ? 1 : 0) << c.web << c.menu;
+    EXPECT_EQ(eventsNamed("Victory round id"), 1);
+    EXPECT_EQ(screens.analytics().Events().back(),
+              (engine::DesignEventRecord{"Victory round id", 4}));
+    EXPECT_EQ(engine::Prefs::GetInt(EndGameScreen::kRoundsKey), 0);
+  }
+}
+
+}  // namespace
