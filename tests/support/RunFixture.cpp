@@ -77,6 +77,10 @@ void RunFixture::BuildHero() {
   bodyCollider.size = {0.8f, 1.6f};
 
   engine::GameObject& scoreObject = engine::CreateObject("ScoreCollider", &vorn.transform());
+  // A body of its own, so obstacles that touch the score collider do not take it for the hero.
+  auto& scoreBody = scoreObject.AddComponent<engine::Rigidbody2D>();
+  scoreBody.bodyType = engine::RigidbodyType2D::Kinematic;
+  scoreBody.gravityScale = 0;
   auto& scoreCollider = scoreObject.AddComponent<engine::BoxCollider2D>();
   scoreCollider.isTrigger = true;
   scoreCollider.size = {0.8f, 3};

@@ -1,0 +1,24 @@
+#include "game/LostMoneyCounter.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "tests/support/RunFixture.h"
+
+namespace {
+
+TEST(LostMoneyCounterTest, ShowsTheMissedMoneyOutOfTheLimit) {
+  testing_support::RunFixture run;
+  engine::GameObject& label = engine::CreateObject("LostMoney");
+  auto& text = label.AddComponent<engine::Text>();
+  label.AddComponent<LostMoneyCounter>().Text = &text;
+  run.RunFrame();
+  EXPECT_EQ(text.text, "Упущено 0 из 3");
+  run.hero().LostMoney.SetState(1);
+  EXPECT_EQ(text.text, "Упущено 1 из 3");
+  run.settings().MoneyLostPerLoop = 4.5f;
+  run.hero().LostMoney.SetState(2);
+  EXPECT_EQ(text.text, "Упущено 2 из 4.5");
+}
+
+}  // namespace
