@@ -1,0 +1,27 @@
+#include "track/ScoreTrigger.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/meta/Type.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Haptics.h"
+#include "game/GlobalGameManager.h"
+#include "game/ScoreCollector.h"
+#include "ui/AudioManager.h"
+#include "ui/PopupManager.h"
+
+void ScoreTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (!other.gameObject().GetComponent<ScoreCollector>()) return;
+  engine::Log::Info("ScoreTrigger");
+  engine::Haptics::Play(engine::HapticType::Selection);
+  PopupManager::Instance()->Emmit(transform().position(), "+" + std::to_string(_score));
+  if (GlobalGameManager* manager = GlobalGameManager::Instance())
+    manager->PlayerStats.AddScore(_score);
+  AudioManager::Instance()->Play("JumpPopup");
+}
+
+VORN_TYPE(ScoreTrigger) {
+  t.Base<engine::Component>();
+  t.Field("_score", &ScoreTrigger::_score);
+}

@@ -1,0 +1,12 @@
+// A reward zone, usually above a trickable obstacle: pays its score each time the hero's score
+// collider passes through it.
+#pragma once
+
+#include "engine/core/Component.h"
+
+class ScoreTrigger : public engine::Component {
+ public:
+  int _score = 0;
+
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+};
