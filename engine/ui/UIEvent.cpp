@@ -1,5 +1,6 @@
 #include "engine/ui/UIEvent.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/meta/Registry.h"
 
@@ -36,6 +37,19 @@ void Codec<PersistentCall>::Read(PersistentCall& out, const nlohmann::json& valu
   out.argument = value.value("argument", nlohmann::json());
   Object* target = out.target.Get();
   Expect(target != nullptr, "a UI event call needs a target");
+  // An object stands for its first component that has the method (a template instance can be
+  // named only by its root object).
+  if (auto* object = dynamic_cast<GameObject*>(target)) {
+    for (const auto& component : object->components()) {
+      const TypeInfo* componentType = TypeOf(*component);
+      if (componentType &&
+          componentType->BindMethod(dynamic_cast<void*>(component.get()), out.method).first) {
+        out.target = component.get();
+        target = component.get();
+        break;
+      }
+    }
+  }
   const TypeInfo* type = TypeOf(*target);
   if (!type) throw LoadError("the target of method '" + out.method + "' is not a registered type");
   auto [method, bound] = type->BindMethod(dynamic_cast<void*>(target), out.method);

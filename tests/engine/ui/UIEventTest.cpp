@@ -66,6 +66,21 @@ TEST(UIEventTest, PersistentCallFromDataCallsTheRegisteredMethod) {
   EXPECT_EQ(s.probe.hits, 1);
 }
 
+TEST(UIEventTest, AnObjectAsTargetStandsForItsComponentWithTheMethod) {
+  EventScene s;
+  s.context.byName["widget"] = &s.object;
+  Button& button = s.object.AddComponent<Button>();
+  ReadFields(button, json::parse(R"({"onClick": [{"target": "widget", "method": "Hit"}]})"),
+             s.context);
+  s.scene.app.RunFrame();
+  s.scene.Click({640, 360});
+  EXPECT_EQ(s.probe.hits, 1);
+  EXPECT_THROW(
+      ReadFields(button, json::parse(R"({"onClick": [{"target": "widget", "method": "Nope"}]})"),
+                 s.context),
+      meta::LoadError);
+}
+
 TEST(UIEventTest, MethodWithAnArgumentGetsTheFixedValueOrTheEventsOwn) {
   EventScene s;
   Slider& slider = s.object.AddComponent<Slider>();
