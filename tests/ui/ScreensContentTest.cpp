@@ -1,0 +1,101 @@
+// The screens template as the game scene holds it: every group exists and the buttons of the
+// pause and result screens lead where a player expects.
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/WorldText.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "progression/EndGameScreen.h"
+#include "tests/support/RunFixture.h"
+#include "ui/PausePanel.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenSwitcher.h"
+
+namespace {
+
+struct ScreensContentTest : testing::Test {
+  testing_support::RunFixture run{{.addToScene = [](engine::Scene&) {
+    engine::Instantiate(
+        engine::resources::Load<engine::ObjectTemplate>("Prefabs/Game/Screens")->root());
+  }}};
+  ScreenSwitcher& switcher = *ScreenSwitcher::Instance();
+
+  void Click(const char* path) {
+    engine::Transform* target = engine::FindObject("Screens")->transform().Find(path);
+    ASSERT_NE(target, nullptr) << path;
+    ASSERT_TRUE(target->gameObject().activeInHierarchy()) << path;
+    target->gameObject().GetComponent<engine::Button>()->Press();
+    run.RunFrame();
+  }
+  bool Shown(const char* group) {
+    return engine::FindObject("Screens")->transform().Find(group)->gameObject().activeSelf();
+  }
+};
+
+TEST_F(ScreensContentTest, EveryGroupHasObjectsThatTheSwitchHides) {
+  const ScreenSwitcher::Group* groups[] = {&switcher._menu,        &switcher._intro,
+                                           &switcher._gameplay,    &switcher._pause,
+                                           &switcher._result,      &switcher._resultWithoutReward,
+                                           &switcher._rewardChest, &switcher._leaderboard,
+                                           &switcher._minigame,    &switcher._dialog};
+  for (const ScreenSwitcher::Group* group : groups) {
+    ASSERT_FALSE(group->empty());
+    for (const auto& object : *group) {
+      ASSERT_TRUE(object);
+      EXPECT_NE(std::find(switcher._allSwitchableObjects.begin(),
+                          switcher._allSwitchableObjects.end(), object),
+                switcher._allSwitchableObjects.end())
+          << object->name;
+    }
+  }
+}
+
+TEST_F(ScreensContentTest, ThePauseButtonPausesAndResumeReturnsToTheRun) {
+  switcher.ShowGameplay();
+  run.RunFrame();
+  Click("Hud/PauseButton");
+  EXPECT_TRUE(PausePanel::IsPaused);
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  EXPECT_TRUE(Shown("Pause"));
+  EXPECT_FALSE(Shown("Hud"));
+  Click("Pause/Panel/ResumeButton");
+  EXPECT_FALSE(PausePanel::IsPaused);
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  EXPECT_TRUE(Shown("Hud"));
+}
+
+TEST_F(ScreensContentTest, TheResultScreenShowsTheRunAndReplayBooksIt) {
+  switcher.ShowGameplay();
+  run.stats().SetCurrentScore(420);
+  EndGameScreen::Instance()->GameOver(false);
+  run.RunFrame();
+  EXPECT_TRUE(Shown("Result"));
+  EXPECT_EQ(engine::FindObject("Screens")
+                ->transform()
+                .Find("Result/StatsPanel/Score")
+                ->gameObject()
+                .GetComponent<engine::Text>()
+                ->text,
+            "420");
+  Click("Result/RewardPanel/GetRewardButton");  // 420 reaches the first chest
+  EXPECT_TRUE(Shown("RewardChest"));
+  Click("RewardChest/BackButton");
+  Click("Result/ReplayButton");
+  EXPECT_EQ(run.stats().BestResult(), 420);
+  EXPECT_EQ(run.stats().CurrentScore(), 0);
+}
+
+TEST_F(ScreensContentTest, TheScorePopupFloatsWithItsText) {
+  PopupManager::Instance()->Emmit({1, 1, 0}, "+25");
+  engine::Transform& popups = engine::FindObject("Popups")->transform();
+  ASSERT_EQ(popups.childCount(), 1);
+  engine::GameObject& popup = popups.GetChild(0)->gameObject();
+  EXPECT_EQ(popup.GetComponentInChildren<engine::WorldText>()->text, "+25");
+  run.RunFrames(30);
+  EXPECT_GT(popup.transform().position().y, 1);
+}
+
+}  // namespace
