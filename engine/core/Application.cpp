@@ -35,7 +35,9 @@ Application& Application::Current() {
   return *gCurrent;
 }
 
-bool Application::HasCurrent() { return gCurrent != nullptr; }
+bool Application::HasCurrent() {
+  return gCurrent != nullptr;
+}
 
 System* Application::AddSystem(std::unique_ptr<System> system) {
   System* added = system.get();
@@ -51,7 +53,9 @@ void Application::StepSystems(FramePhase phase) {
     if (_systemOrder[i]->Phase() == phase) _systemOrder[i]->Step();
 }
 
-void Application::RegisterComponent(Component& component) { _components.emplace_back(&component); }
+void Application::RegisterComponent(Component& component) {
+  _components.emplace_back(&component);
+}
 
 void Application::QueueStart(Component& component) {
   if (!component._started) _pendingStart.emplace_back(&component);
@@ -202,6 +206,11 @@ void Application::DestroyImmediate(GameObject& object) {
   object.transform().SetParent(nullptr, false);
   // Children first, so that no object outlives the transform links it points at.
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) (*it)->scene().Release(**it);
+}
+
+void Application::DestroyAllImmediate(const std::vector<GameObject*>& roots) {
+  for (GameObject* root : roots) root->MarkBeingDestroyed();
+  for (GameObject* root : roots) DestroyImmediate(*root);
 }
 
 void Application::DestroyImmediate(Component& component) {

@@ -61,7 +61,8 @@ class Application {
   template <typename T>
   T& GetSystem() {
     auto it = _systems.find(std::type_index(typeid(T)));
-    if (it == _systems.end()) it = _systems.emplace(typeid(T), AddSystem(std::make_unique<T>())).first;
+    if (it == _systems.end())
+      it = _systems.emplace(typeid(T), AddSystem(std::make_unique<T>())).first;
     return static_cast<T&>(*it->second);
   }
   template <typename T>
@@ -83,6 +84,9 @@ class Application {
   // Destroys at once (scene unload): disable and destroy steps, then frees the subtree.
   void DestroyImmediate(GameObject& object);
   void DestroyImmediate(Component& component);
+  // Unloads a scene's roots: every object reads as being destroyed before the first destroy
+  // step runs, so no component mistakes a neighbour going down with the scene for one alive.
+  void DestroyAllImmediate(const std::vector<GameObject*>& roots);
 
  private:
   struct DelayedDestroy {

@@ -28,7 +28,9 @@ std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(int buildIndex) {
   return load;
 }
 
-void SceneManager::LoadSceneNow(int buildIndex) { Replace(buildIndex); }
+void SceneManager::LoadSceneNow(int buildIndex) {
+  Replace(buildIndex);
+}
 
 void SceneManager::ProcessPendingLoads() {
   // The last request that is due wins; earlier ones are done too (they were superseded).
@@ -54,8 +56,7 @@ void SceneManager::ProcessPendingLoads() {
 void SceneManager::Replace(int buildIndex) {
   if (!_source) throw std::runtime_error("no scene source is installed");
   Application& app = Application::Current();
-  for (GameObject* root : _active->RootObjects())
-    app.DestroyImmediate(*root);
+  app.DestroyAllImmediate(_active->RootObjects());
   auto scene = std::make_unique<Scene>(buildIndex, "Scene " + std::to_string(buildIndex));
   Scene& filling = *scene;
   _active = std::move(scene);
@@ -79,7 +80,7 @@ void SceneManager::MoveToPersistent(GameObject& object) {
 void SceneManager::UnloadAll() {
   Application& app = Application::Current();
   for (Scene* scene : {_active.get(), _persistent.get()})
-    for (GameObject* root : scene->RootObjects()) app.DestroyImmediate(*root);
+    app.DestroyAllImmediate(scene->RootObjects());
 }
 
 }  // namespace engine

@@ -47,4 +47,21 @@ TEST_F(Scenes, PersistentObjectsSurviveLoads) {
   EXPECT_TRUE(childRef);
 }
 
+// Reports, as it is destroyed, whether its neighbour already reads as going too.
+struct NeighbourWatcher : engine::Component {
+  engine::Ref<engine::GameObject> neighbour;
+  bool* neighbourGoing = nullptr;
+  void OnDestroy() override { *neighbourGoing = neighbour && neighbour->IsBeingDestroyed(); }
+};
+
+TEST_F(Scenes, AnUnloadedSceneReadsAsGoingBeforeItsFirstDestroyStep) {
+  bool neighbourGoing = false;
+  auto& watcher = engine::CreateObject("first").AddComponent<NeighbourWatcher>();
+  watcher.neighbour = &engine::CreateObject("second");
+  watcher.neighbourGoing = &neighbourGoing;
+  engine::LoadScene(1);
+  app.RunFrame();
+  EXPECT_TRUE(neighbourGoing);
+}
+
 }  // namespace
