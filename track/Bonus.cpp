@@ -1,0 +1,67 @@
+#include "track/Bonus.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/meta/Type.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Haptics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/GlobalGameManager.h"
+#include "game/VornController.h"
+#include "ui/AudioManager.h"
+#include "ui/PopupManager.h"
+
+void Bonus::OnStart() {
+  // No bonuses appear during a shawarma run.
+  if (VornController* hero = VornController::Instance(); hero && hero->isFlashing)
+    engine::Destroy(gameObject());
+}
+
+void Bonus::OnTriggerEnter2D(engine::Collider2D& other) {
+  // The hero's body and score colliders may both touch it in one frame: pay once.
+  if (collected || IsBeingDestroyed()) return;
+  engine::Rigidbody2D* body = other.attachedRigidbody();
+  VornController* hero = body ? body->gameObject().GetComponent<VornController>() : nullptr;
+  if (!hero || !hero->CanCollectShawarma) return;
+
+  collected = true;
+  const engine::Vec3 position = transform().position();
+  if (_popup) engine::Instantiate(_popup->root(), position);
+  hero->CollectBonus(bType, Sprite());
+  AudioManager::Instance()->Play("ShawarmaStart");
+  // nearbyint rounds halves to even in the default rounding mode.
+  const int n = static_cast<int>(std::nearbyint(hero->MoneyMultiplyer * static_cast<float>(Score)));
+  PopupManager::Instance()->Emmit(position, "+" + std::to_string(n));
+  GlobalGameManager::Instance()->PlayerStats.AddScore(n);
+  DestroyWithHolder();
+  engine::Haptics::Play(engine::HapticType::Success);
+}
+
+void Bonus::OnDestroy() {
+  if (bType != BonusCommand::Money || collected || harmless) return;
+  VornController* hero = VornController::Instance();
+  // A hero going down with the same scene no longer counts anything.
+  if (!hero || hero->IsBeingDestroyed()) return;
+  hero->LostMoney.SetState(hero->LostMoney.State() + 1);
+}
+
+std::shared_ptr<const engine::Sprite> Bonus::Sprite() const {
+  const auto* renderer = gameObject().GetComponent<engine::SpriteRenderer>();
+  return renderer ? renderer->sprite : nullptr;
+}
+
+void Bonus::DestroyWithHolder() {
+  engine::Transform* holder = transform().parent();
+  engine::Destroy(holder ? holder->gameObject() : gameObject());
+}
+
+VORN_TYPE(Bonus) {
+  t.Base<engine::Component>();
+  t.Field("bType", &Bonus::bType);
+  t.Field("_popup", &Bonus::_popup);
+  t.Field("Score", &Bonus::Score);
+  t.Field("harmless", &Bonus::harmless);
+}
