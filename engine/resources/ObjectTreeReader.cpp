@@ -167,7 +167,7 @@ void ObjectTreeReader::ReadOverride(GameObject& root, const json& description) {
   std::string where = Where(root);
   if (!description.is_object())
     throw meta::LoadError(where + ": an override is an object with a \"type\"");
-  CheckKeys(description, {"path", "type", "fields"}, where + " override");
+  CheckKeys(description, {"path", "active", "type", "fields"}, where + " override");
   GameObject* target = &root;
   if (const json* path = Member(description, "path"); path && !path->is_null()) {
     if (!path->is_string()) throw meta::LoadError(where + ": override 'path': expected a text");
@@ -177,6 +177,12 @@ void ObjectTreeReader::ReadOverride(GameObject& root, const json& description) {
                             "\" names no child");
     target = &found->gameObject();
     where = Where(*target);
+  }
+  if (Member(description, "active")) {
+    bool active = target->activeSelf();
+    ReadKey(description, "active", active, *this, where);
+    target->SetActive(active);
+    if (!Member(description, "type")) return;
   }
   const meta::TypeInfo& type = ComponentType(description.value("type", json()), where);
   Component* component = FirstComponentOf(*target, type);

@@ -97,6 +97,23 @@ TEST_F(Templates, ATemplateMayHoldInstancesOfOthersAndNameThemInFields) {
   EXPECT_EQ(row.GetComponent<ResMover>()->spawn, Load<ObjectTemplate>("Prefabs/Coin"));
 }
 
+TEST_F(Templates, AnOverrideMayShowOrHideAnObjectInsideTheCopy) {
+  content.Write("Prefabs/Panel.json", R"({"type": "ObjectTemplate", "root": {"name": "Panel",
+      "children": [{"name": "Menu", "active": false,
+                    "components": [{"type": "ResMover", "fields": {"speed": 1}}]},
+                   {"name": "Hud"}]}})");
+  content.Write("Prefabs/Screen.json", R"({"type": "ObjectTemplate", "root": {"name": "Screen",
+      "children": [{"template": "Prefabs/Panel", "overrides": [
+        {"path": "Menu", "active": true, "type": "ResMover", "fields": {"speed": 5}},
+        {"path": "Hud", "active": false}]}]}})");
+  engine::GameObject& panel =
+      Load<ObjectTemplate>("Prefabs/Screen")->root().transform().GetChild(0)->gameObject();
+  engine::GameObject& menu = panel.transform().Find("Menu")->gameObject();
+  EXPECT_TRUE(menu.activeSelf());
+  EXPECT_EQ(menu.GetComponent<ResMover>()->speed, 5);
+  EXPECT_FALSE(panel.transform().Find("Hud")->gameObject().activeSelf());
+}
+
 TEST_F(Templates, BrokenTemplatesNameTheFileObjectAndField) {
   struct Case {
     const char* root;
