@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/meta/Type.h"
 #include "game/VornController.h"
+#include "track/Command.h"
 #include "track/StatusEffect.h"
 
 void StatusEffectsPanel::OnStart() {
@@ -21,6 +22,9 @@ void StatusEffectsPanel::OnDestroy() {
 }
 
 void StatusEffectsPanel::Activate(Command& cmd) {
+  // Money pays at once; its brief effect would take the view from a running shawarma or rage
+  // at every coin (coins are pulled in all through a shawarma run).
+  if (cmd.asset->Command == BonusCommand::Money) return;
   if (_effectTemplate) engine::Instantiate(_effectTemplate->root());
   if (StatusEffect* effect = _effect.Get()) effect->Activate(cmd);
 }

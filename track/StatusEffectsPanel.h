@@ -1,5 +1,5 @@
-// Shows each effect as it starts: drops a copy of the effect-view template into the scene and
-// hands the command to the countdown view.
+// Shows each lasting effect (shawarma, rage) as it starts: drops a copy of the effect-view
+// template into the scene and hands the command to the countdown view.
 #pragma once
 
 #include <memory>

@@ -144,6 +144,18 @@ TEST_F(Countdown, TheFirstOfTwoEffectsEndingHidesTheViewOfTheSecond) {
   EXPECT_FALSE(view.activeSelf());
 }
 
+TEST_F(Countdown, ThePanelLeavesTheViewToLastingEffectsNotToCoins) {
+  auto& panel = engine::CreateObject("Panel").AddComponent<StatusEffectsPanel>();
+  panel._effect = &effect;
+  run.RunFrame();
+  const auto shawarmaImg = Picture();
+  hero.CollectBonus(BonusCommand::Speed, shawarmaImg);
+  hero.CollectBonus(BonusCommand::Money, Picture());
+  run.RunSeconds(0.5f);
+  EXPECT_TRUE(view.activeSelf());
+  EXPECT_EQ(back.sprite, shawarmaImg);
+}
+
 TEST(StatusEffectsContent, ThePanelShowsARunningEffect) {
   testing_support::RunFixture run;
   engine::LogCapture log;
