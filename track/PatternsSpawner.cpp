@@ -7,7 +7,11 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/resources/Resources.h"
 #include "game/VornController.h"
+#include "track/BarrelEmitterTrigger.h"
+#include "track/Bonus.h"
+#include "track/GameObstacle.h"
 #include "track/Pattern.h"
+#include "track/Pedestrian.h"
 
 namespace {
 
@@ -22,6 +26,11 @@ void AppendWeighted(const std::string& folder, PatternsSpawner::PatternList& lis
     }
     for (int copy = 0; copy < pattern->Frequency(); ++copy) list.push_back(templ);
   }
+}
+
+template <typename T>
+void DestroyObjectsOf() {
+  for (T* component : engine::FindObjectsOfType<T>()) engine::Destroy(component->gameObject());
 }
 
 const Pattern* PatternOf(const engine::ObjectTemplate* templ) {
@@ -56,6 +65,16 @@ void PatternsSpawner::StartSpawning() {
   RemoveCreatedPatterns();
   _canSpawn = true;
   SpawnPattern();
+}
+
+void PatternsSpawner::DestroyAllLevelObjects() {
+  DestroyObjectsOf<GameObstacle>();
+  DestroyObjectsOf<Pedestrian>();
+  DestroyObjectsOf<BarrelEmitterTrigger>();
+  for (Bonus* bonus : engine::FindObjectsOfType<Bonus>()) {
+    bonus->harmless = true;
+    engine::Destroy(bonus->gameObject());
+  }
 }
 
 engine::GameObject* PatternsSpawner::SpawnPattern() {
@@ -177,4 +196,5 @@ VORN_TYPE(PatternsSpawner) {
   t.Field("_y_StartPos", &PatternsSpawner::_y_StartPos);
   t.Method("StartSpawning", &PatternsSpawner::StartSpawning);
   t.Method("StopSpawning", &PatternsSpawner::StopSpawning);
+  t.Method("DestroyAllLevelObjects", &PatternsSpawner::DestroyAllLevelObjects);
 }

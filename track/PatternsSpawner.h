@@ -55,6 +55,9 @@ class PatternsSpawner : public Singleton<PatternsSpawner> {
   void StartSpawning();
   // Patterns on the road stay and scroll away; none follows them.
   void StopSpawning() { _canSpawn = false; }
+  // Clears the road of obstacles, pedestrians, barrel triggers and bonuses (a bonus cleared so
+  // counts as no lost money); the pattern roots stay.
+  void DestroyAllLevelObjects();
   // Makes one pattern now; nullptr when there is none to make.
   engine::GameObject* SpawnPattern();
 

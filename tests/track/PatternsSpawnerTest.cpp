@@ -12,6 +12,11 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "tests/support/TrackFixture.h"
+#include "track/BarrelEmitterTrigger.h"
+#include "track/Bonus.h"
+#include "track/GameObstacle.h"
+#include "track/Pattern.h"
+#include "track/Pedestrian.h"
 
 namespace {
 
@@ -282,6 +287,35 @@ TEST(PatternsSpawner, TestModeDrawsOnlyTheTestPatterns) {
   spawner._testPatterns = {
       engine::resources::Load<engine::ObjectTemplate>("Prefabs/Patterns/Trial/T")};
   EXPECT_EQ(Distinct(Spawn(spawner, 5)), std::set<std::string>{"T"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PatternsSpawner, ClearingTheRoadKeepsPatternRootsAndCountsNoLostMoney) {
+  engine::Application app;
+  VornController& hero = testing_support::AddIdleHero();
+  PatternsSpawner& spawner = testing_support::AddSpawnerWithZone();
+  engine::GameObject& root = engine::CreateObject("Pattern", &spawner.transform());
+  root.AddComponent<Pattern>();
+  std::vector<engine::Ref<engine::GameObject>> cleared;
+  auto add = [&]<typename T>(const char* name) {
+    engine::GameObject& object = engine::CreateObject(name, &root.transform());
+    object.AddComponent<T>();
+    cleared.emplace_back(&object);
+  };
+  add.operator()<GameObstacle>("Cones");
+  add.operator()<Pedestrian>("Walker");
+  add.operator()<BarrelEmitterTrigger>("Barrels");
+  add.operator()<Bonus>("Money");
+  app.RunFrame();
+
+  spawner.DestroyAllLevelObjects();
+  app.RunFrame();
+  for (const auto& object : cleared) EXPECT_EQ(object.Get(), nullptr);
+  EXPECT_EQ(root.transform().childCount(), 0);
+  EXPECT_EQ(hero.LostMoney.State(), 0);
 }
 
 }  // namespace
