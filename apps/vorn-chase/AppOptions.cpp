@@ -24,6 +24,19 @@ std::variant<AppOptions, int> ParseOptions(int argc, char** argv) {
                                     "Draw offscreen and write the last frame to this PNG file")
                          ->needs(frames);
   cli.get_option("--headless")->excludes(screenshot);
+  auto* script = cli.add_option("--script", options.script,
+                                "Headless input: a script of timed touches, keys and clicks")
+                     ->check(CLI::ExistingFile)
+                     ->needs("--headless");
+  cli.add_flag("--autoplay", options.autoplay, "Headless input: a bot that plays the run")
+      ->needs("--headless")
+      ->excludes(script);
+  auto* trace =
+      cli.add_option("--trace", options.trace, "Write the run's state as JSON lines to this file")
+          ->needs("--headless");
+  cli.add_option("--trace-every", options.traceEvery, "Frames between two trace entries")
+      ->check(CLI::PositiveNumber)
+      ->needs(trace);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

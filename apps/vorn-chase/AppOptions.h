@@ -14,6 +14,11 @@ struct AppOptions {
   bool headless = false;
   std::optional<std::filesystem::path> screenshot;
   long long frames = -1;  // negative: until the window is closed
+  // Headless automation: timed input from a script, or the autoplay bot; a JSON-lines trace.
+  std::optional<std::filesystem::path> script;
+  bool autoplay = false;
+  std::optional<std::filesystem::path> trace;
+  long long traceEvery = 1;  // frames between two trace entries
 };
 
 // The options, or the exit code when parsing ended the run (--help, --version, a bad option).

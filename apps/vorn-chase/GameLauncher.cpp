@@ -3,6 +3,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "apps/vorn-chase/HeadlessRun.h"
+#include "apps/vorn-chase/InputScript.h"
 #include "common/util/MathUtil.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -12,8 +14,8 @@
 #include "engine/platform/CurlHttp.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/FileAnalytics.h"
-#include "engine/platform/Http.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/resources/ResourcePath.h"
@@ -52,12 +54,6 @@ void SeedRandom(const AppOptions& options) {
   engine::Log::Infof("Random seed {}", seed);
 }
 
-void LoadFirstScene(engine::Application& app, const std::filesystem::path& contentDir) {
-  engine::resources::SetContentDirectory(contentDir);
-  engine::resources::InstallSceneSource(app, contentDir);
-  app.scenes().LoadSceneNow(0);
-}
-
 std::unique_ptr<engine::SdlBackend> MakeSdlBackend(const AppOptions& options,
                                                    const std::filesystem::path& contentDir) {
   engine::SdlOptions sdl;
@@ -78,6 +74,12 @@ int RunScreenshot(engine::Application& app, engine::SdlBackend& backend,
 
 }  // namespace
 
+void LoadFirstScene(engine::Application& app, const std::filesystem::path& contentDir) {
+  engine::resources::SetContentDirectory(contentDir);
+  engine::resources::InstallSceneSource(app, contentDir);
+  app.scenes().LoadSceneNow(0);
+}
+
 int RunGame(const AppOptions& options) {
   try {
     OpenDataAndLog(options);
@@ -85,9 +87,7 @@ int RunGame(const AppOptions& options) {
     InstallPlatformServices();
     const std::filesystem::path contentDir = ContentDir(options);
     if (options.headless) {
-      engine::Application app;
-      LoadFirstScene(app, contentDir);
-      app.Run(options.frames);
+      RunHeadless(options, [&](engine::Application& app) { LoadFirstScene(app, contentDir); });
       return 0;
     }
     auto backend = MakeSdlBackend(options, contentDir);
@@ -101,6 +101,9 @@ int RunGame(const AppOptions& options) {
     if (options.screenshot) return RunScreenshot(app, sdl, options);
     app.Run(options.frames);
     return 0;
+  } catch (const ScriptError& error) {
+    engine::Log::Error(error.what());
+    return kExitLoadError;
   } catch (const engine::meta::LoadError& error) {
     engine::Log::Error(error.what());
     return kExitLoadError;

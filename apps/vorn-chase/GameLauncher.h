@@ -2,7 +2,10 @@
 // a headless run, an offscreen screenshot run or the window. Returns the process exit code.
 #pragma once
 
+#include <filesystem>
+
 #include "apps/vorn-chase/AppOptions.h"
+#include "engine/core/Application.h"
 
 namespace vorn_app {
 
@@ -12,5 +15,8 @@ constexpr int kExitStartFailed = 1;
 constexpr int kExitLoadError = 2;
 
 int RunGame(const AppOptions& options);
+
+// Opens scene 0 of the content folder (the game manager's scene, which goes on to the game).
+void LoadFirstScene(engine::Application& app, const std::filesystem::path& contentDir);
 
 }  // namespace vorn_app

@@ -1,0 +1,139 @@
+#include "apps/vorn-chase/TraceEntry.h"
+
+#include <fmt/format.h>
+
+#include <string>
+#include <utility>
+
+#include "engine/core/World.h"
+#include "game/GlobalGameManager.h"
+#include "game/VornController.h"
+#include "track/Bonus.h"
+#include "track/BonusCombination.h"
+#include "track/Command.h"
+#include "track/EnemyController.h"
+#include "track/GameObstacle.h"
+#include "track/Level.h"
+#include "track/LocationType.h"
+#include "ui/ScreenSwitcher.h"
+
+namespace vorn_app {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A float by its shortest decimal text, so 0.1f reads 0.1 and not 0.10000000149011612.
+Json Number(float value) {
+  return std::stod(fmt::format("{}", value));
+}
+
+// The name of the group on screen: "none" before the first switch, null without a switcher.
+Json ScreenName() {
+  const auto* switcher = engine::FindObjectOfType<ScreenSwitcher>();
+  if (!switcher) return nullptr;
+  const ScreenSwitcher::Group* current = switcher->currentScreen();
+  if (!current) return "none";
+  const std::pair<const ScreenSwitcher::Group*, const char*> groups[] = {
+      {&switcher->_menu, "menu"},
+      {&switcher->_intro, "intro"},
+      {&switcher->_gameplay, "gameplay"},
+      {&switcher->_pause, "pause"},
+      {&switcher->_result, "result"},
+      {&switcher->_resultWithoutReward, "resultWithoutReward"},
+      {&switcher->_rewardChest, "rewardChest"},
+      {&switcher->_leaderboard, "leaderboard"},
+      {&switcher->_minigame, "minigame"},
+      {&switcher->_dialog, "dialog"}};
+  for (const auto& [group, name] : groups)
+    if (group == current) return name;
+  return "unknown";
+}
+
+Json Commands(const VornController& hero) {
+  Json commands = Json::array();
+  for (const auto& command : hero.currentCombos) {
+    Json entry;
+    entry["Command"] = command->asset ? std::string(ToString(command->asset->Command)) : "none";
+    entry["TimeStay"] = Number(command->TimeStay.State());
+    commands.push_back(std::move(entry));
+  }
+  return commands;
+}
+
+Json Hero() {
+  const VornController* hero = VornController::Instance();
+  if (!hero) return nullptr;
+  Json out;
+  out["Progress"] = Number(hero->Progress.State());
+  out["Vertical"] = Number(hero->Vertical.State());
+  out["Speed"] = Number(hero->Speed.State());
+  out["SpeedUp"] = hero->SpeedUp.State();
+  out["DistanceProgress"] = Number(hero->DistanceProgress.State());
+  out["CurrentLoopDistanceProgress"] = Number(hero->CurrentLoopDistanceProgress.State());
+  out["CurrentLoop"] = hero->CurrentLoop.State();
+  out["LostMoney"] = hero->LostMoney.State();
+  out["SpeedMultiplyer"] = Number(hero->SpeedMultiplyer);
+  out["isTrick"] = hero->isTrick;
+  out["isFlashing"] = hero->isFlashing;
+  out["commands"] = Commands(*hero);
+  return out;
+}
+
+Json Score() {
+  const GlobalGameManager* manager = GlobalGameManager::Instance();
+  if (!manager) return nullptr;
+  return manager->PlayerStats.CurrentScore();
+}
+
+Json VanStage() {
+  const auto* van = engine::FindObjectOfType<EnemyController>();
+  if (!van) return nullptr;
+  return van->Stage.State();
+}
+
+Json LevelState() {
+  const auto* level = engine::FindObjectOfType<Level>();
+  if (!level) return nullptr;
+  Json out;
+  out["CurrentLevel"] = level->CurrentLevel();
+  out["Location"] = std::string(ToString(level->Location()));
+  return out;
+}
+
+Json LogLines(const std::vector<engine::LogLine>& lines) {
+  Json out = Json::array();
+  for (const engine::LogLine& line : lines) {
+    switch (line.level) {
+      case engine::LogLevel::Info:
+        out.push_back(line.text);
+        break;
+      case engine::LogLevel::Warning:
+        out.push_back("warning: " + line.text);
+        break;
+      case engine::LogLevel::Error:
+        out.push_back("error: " + line.text);
+        break;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+nlohmann::ordered_json TraceEntry(engine::Application& app,
+                                  const std::vector<engine::LogLine>& logSinceLastEntry) {
+  Json entry;
+  entry["frame"] = app.time().frameCount;
+  entry["time"] = app.time().time;
+  entry["screen"] = ScreenName();
+  entry["hero"] = Hero();
+  entry["score"] = Score();
+  entry["Stage"] = VanStage();
+  entry["Level"] = LevelState();
+  entry["obstacles"] = engine::FindObjectsOfType<GameObstacle>().size();
+  entry["bonuses"] = engine::FindObjectsOfType<Bonus>().size();
+  entry["log"] = LogLines(logSinceLastEntry);
+  return entry;
+}
+
+}  // namespace vorn_app
