@@ -98,4 +98,6 @@ VORN_TYPE(AudioManager) {
   t.Field("complexSounds", &AudioManager::complexSounds);
   t.Field("sounds", &AudioManager::sounds);
   t.Method("SwitchAllAudio", &AudioManager::SwitchAllAudio);
+  t.Method("Play", &AudioManager::Play);
+  t.Method("Stop", &AudioManager::Stop);
 }

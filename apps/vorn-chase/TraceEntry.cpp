@@ -15,7 +15,9 @@
 #include "track/GameObstacle.h"
 #include "track/Level.h"
 #include "track/LocationType.h"
+#include "ui/AudioManager.h"
 #include "ui/ScreenSwitcher.h"
+#include "ui/Sound.h"
 
 namespace vorn_app {
 namespace {
@@ -85,6 +87,28 @@ Json Score() {
   return manager->PlayerStats.CurrentScore();
 }
 
+// What the player record holds across runs.
+Json Record() {
+  const GlobalGameManager* manager = GlobalGameManager::Instance();
+  if (!manager) return nullptr;
+  Json out;
+  out["Stars"] = manager->PlayerStats.Stars();
+  out["bestResult"] = manager->PlayerStats.BestResult();
+  out["overallResult"] = manager->PlayerStats.OverallResult();
+  return out;
+}
+
+// The named sounds whose sources are playing (not paused or stopped).
+Json Playing() {
+  Json out = Json::array();
+  const auto* audio = engine::FindObjectOfType<AudioManager>();
+  if (!audio) return out;
+  for (const Sound& sound : audio->sounds)
+    if (const engine::AudioSource* source = sound.source.Get(); source && source->isPlaying())
+      out.push_back(sound.name);
+  return out;
+}
+
 Json VanStage() {
   const auto* van = engine::FindObjectOfType<EnemyController>();
   if (!van) return nullptr;
@@ -128,10 +152,12 @@ nlohmann::ordered_json TraceEntry(engine::Application& app,
   entry["screen"] = ScreenName();
   entry["hero"] = Hero();
   entry["score"] = Score();
+  entry["record"] = Record();
   entry["Stage"] = VanStage();
   entry["Level"] = LevelState();
   entry["obstacles"] = engine::FindObjectsOfType<GameObstacle>().size();
   entry["bonuses"] = engine::FindObjectsOfType<Bonus>().size();
+  entry["playing"] = Playing();
   entry["log"] = LogLines(logSinceLastEntry);
   return entry;
 }
