@@ -26,6 +26,11 @@ struct PendingRecord {
 void PendingResults::SaveCurrentStateToSendLater(const std::string& email, int score,
                                                  const std::string& date) {
   engine::Log::Infof("Saving state to save later {} {} {}", email, score, date);
+  // The server refuses a result without an address, so such a record would be resent for ever.
+  if (email.empty()) {
+    engine::Log::Warning("A result without an e-mail address is not kept for resending");
+    return;
+  }
   if (Prefs::HasKey(LeaderboardApi::pendingScoreKey) &&
       Prefs::GetInt(LeaderboardApi::pendingScoreKey) >= score) {
     engine::Log::Infof("Alredy have more score pending {} {} {}", email, score, date);
@@ -59,6 +64,12 @@ engine::Routine PendingResults::TrySendPendingData() {
   engine::Log::Info("Trying to resend pending data");
   if (!Prefs::HasKey(LeaderboardApi::pendingEmailKey)) co_return;
   const PendingRecord sent = PendingRecord::Stored();
+  // Earlier versions stored results without an address; the server can never take them.
+  if (sent.email.empty()) {
+    engine::Log::Warning("The pending result has no e-mail address and cannot be sent");
+    ClearePendingResults();
+    co_return;
+  }
   // The completion may come after the host is gone; the handle tells.
   const engine::Ref<engine::Component> host(&_host);
   LeaderboardApi::SendResult(

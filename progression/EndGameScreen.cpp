@@ -95,15 +95,21 @@ void EndGameScreen::SendResult() {
     return;
   }
   const std::string date = LeaderboardApi::FormatDate(LeaderboardApi::GetDate());
-  LeaderboardApi::SendResult(
-      saved.savedEmail, score, date, [] { engine::Log::Info("Succesfully sent new results"); },
-      [score, date] {
-        engine::Log::Warning("Could not send results");
-        // The address may have been entered since the upload started.
-        if (GlobalGameManager* current = GlobalGameManager::Instance())
-          current->SaveCurrentStateToSendLater(current->leaderboardSavedData.savedEmail, score,
-                                               date);
-      });
+  // The server takes results only with an address: until the player gives one, the result stays
+  // on this device as today's best instead of waiting for a resend that can never succeed.
+  if (saved.savedEmail.empty()) {
+    engine::Log::Info("No e-mail address yet: the result is kept on this device only");
+  } else {
+    LeaderboardApi::SendResult(
+        saved.savedEmail, score, date, [] { engine::Log::Info("Succesfully sent new results"); },
+        [score, date] {
+          engine::Log::Warning("Could not send results");
+          // The address may have been entered since the upload started.
+          if (GlobalGameManager* current = GlobalGameManager::Instance())
+            current->SaveCurrentStateToSendLater(current->leaderboardSavedData.savedEmail, score,
+                                                 date);
+        });
+  }
   saved.UpdateData(score, date);
 }
 

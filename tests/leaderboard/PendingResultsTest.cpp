@@ -147,6 +147,31 @@ TEST_F(PendingResultsTest, ARecordLeftByAnEarlierRunIsResentAtStartUp) {
   EXPECT_EQ(StoredPending(), std::nullopt);
 }
 
+// The server refuses an empty address, so such a record would be retried for ever.
+TEST_F(PendingResultsTest, AResultWithoutAnAddressIsNotKept) {
+  GlobalGameManager& manager = CreateManager();
+  engine::LogCapture log;
+  manager.SaveCurrentStateToSendLater("", 500, "2026-12-23T09:00:00");
+  EXPECT_EQ(StoredPending(), std::nullopt);
+  EXPECT_TRUE(log.Contains("A result without an e-mail address is not kept for resending"));
+  RunFrames(kAfter);
+  EXPECT_EQ(server.Count("user.create"), 0);
+}
+
+TEST_F(PendingResultsTest, ARecordWithoutAnAddressLeftByAnEarlierVersionIsDropped) {
+  Prefs::SetString("pending_email", "");
+  Prefs::SetInt("pending_score", 800);
+  Prefs::SetString("pending_date", "2026-12-22T21:00:00");
+  engine::LogCapture log;
+  CreateManager();
+  RunFrames(kAfter);
+  EXPECT_EQ(server.Count("user.create"), 0);
+  EXPECT_TRUE(log.Contains("The pending result has no e-mail address and cannot be sent"));
+  EXPECT_EQ(StoredPending(), std::nullopt);
+  RunFrames(kResendFrames);
+  EXPECT_EQ(log.Count("Trying to resend pending data"), 1) << "no further attempts";
+}
+
 TEST_F(PendingResultsTest, NothingStoredMeansNoResendAtStartUp) {
   engine::LogCapture log;
   CreateManager();

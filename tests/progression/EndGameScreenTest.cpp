@@ -53,6 +53,18 @@ TEST_F(EndGameScreenTest, ABetterScoreBecomesTodaysBestAtOnceAndAFailedSendIsKep
   EXPECT_EQ(engine::Prefs::GetString(LeaderboardApi::pendingEmailKey), "runner@example.org");
 }
 
+// The server refuses results without an address; the player has not given one yet.
+TEST_F(EndGameScreenTest, WithoutAnAddressABetterScoreIsKeptOnlyAsTodaysBest) {
+  screens.stats().SetCurrentScore(500);
+  engine::LogCapture log;
+  endGame.GameOver(false);
+  for (int i = 0; i < 3; ++i) screens.app().RunFrame();
+  EXPECT_TRUE(log.Contains("No e-mail address yet: the result is kept on this device only"));
+  EXPECT_FALSE(log.Contains("Sending results"));
+  EXPECT_FALSE(engine::Prefs::HasKey(LeaderboardApi::pendingEmailKey));
+  EXPECT_EQ(screens.manager().leaderboardSavedData.GetTodayBestScore(), 500);
+}
+
 TEST_F(EndGameScreenTest, AScoreNoBetterThanTodaysBestSendsNothing) {
   screens.manager().leaderboardSavedData.UpdateData(
       500, LeaderboardApi::FormatDate(LeaderboardApi::GetDate()));
