@@ -6,6 +6,7 @@
 #include "apps/vorn-chase/HeadlessRun.h"
 #include "apps/vorn-chase/InputScript.h"
 #include "common/util/MathUtil.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -20,6 +21,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/SceneFiles.h"
+#include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlHaptics.h"
 #include "engine/sdl/SdlUrlOpener.h"
@@ -93,6 +95,8 @@ int RunGame(const AppOptions& options) {
     auto backend = MakeSdlBackend(options, contentDir);
     engine::SdlBackend& sdl = *backend;
     engine::Application app(std::move(backend));
+    app.GetSystem<engine::AudioSystem>().SetBackend(
+        engine::SdlAudio::OpenOrHeadless({contentDir, options.screenshot.has_value()}));
     if (!options.screenshot) {
       engine::Haptics::Install(std::make_unique<engine::SdlHaptics>());
       engine::UrlOpener::Install(std::make_unique<engine::SdlUrlOpener>());
