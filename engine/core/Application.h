@@ -16,7 +16,8 @@
 
 #include <map>
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Backend.h"
@@ -60,14 +61,14 @@ class Application {
 
   template <typename T>
   T& GetSystem() {
-    auto it = _systems.find(std::type_index(typeid(T)));
+    auto it = _systems.find(&typeid(T));
     if (it == _systems.end())
-      it = _systems.emplace(typeid(T), AddSystem(std::make_unique<T>())).first;
+      it = _systems.emplace(&typeid(T), AddSystem(std::make_unique<T>())).first;
     return static_cast<T&>(*it->second);
   }
   template <typename T>
   T* FindSystem() {
-    auto it = _systems.find(std::type_index(typeid(T)));
+    auto it = _systems.find(&typeid(T));
     return it == _systems.end() ? nullptr : static_cast<T*>(it->second);
   }
 
@@ -107,7 +108,8 @@ class Application {
   InputTracker _inputTracker;
   RoutineScheduler _routines;
   std::unique_ptr<SceneManager> _scenes;
-  std::map<std::type_index, System*> _systems;
+  // Keyed by the type's type_info, which is unique in one executable: found without comparing names.
+  std::unordered_map<const std::type_info*, System*> _systems;
   std::vector<std::unique_ptr<System>> _systemOrder;
   std::vector<Ref<Component>> _components;  // creation order
   std::vector<Ref<Component>> _pendingStart;

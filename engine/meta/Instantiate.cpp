@@ -20,14 +20,7 @@ void* MostDerived(Object& object) {
 std::unique_ptr<Component> CopyComponent(const meta::TypeInfo& type, Component& original) {
   std::unique_ptr<Component> made = type.CreateComponent();
   if (!made) throw std::logic_error("cannot create a component of type " + type.name());
-  // Source and destination are cast to each declaring type the same way: walk them in step.
-  std::vector<void*> sources;
-  type.ForEachField(MostDerived(original),
-                    [&](const meta::FieldInfo&, void* declaring) { sources.push_back(declaring); });
-  size_t i = 0;
-  type.ForEachField(MostDerived(*made), [&](const meta::FieldInfo& field, void* declaring) {
-    field.copy(declaring, sources[i++]);
-  });
+  type.CopyFields(MostDerived(*made), MostDerived(original));
   made->SetEnabled(original.enabled());
   return made;
 }
@@ -65,11 +58,7 @@ struct Copier {
       auto it = copies.find(target);
       return it == copies.end() ? target : it->second;
     };
-    for (auto [type, component] : components) {
-      type->ForEachField(MostDerived(*component), [&](const meta::FieldInfo& field, void* object) {
-        if (field.remap) field.remap(object, remap);
-      });
-    }
+    for (auto [type, component] : components) type->RemapFields(MostDerived(*component), remap);
   }
 };
 

@@ -42,6 +42,14 @@ const EnumInfo* Registry::FindEnum(std::type_index type) const {
   return it == _enums.end() ? nullptr : &it->second;
 }
 
+const TypeInfo* Registry::Find(const std::type_info& type) const {
+  if (auto it = _byTypeInfo.find(&type); it != _byTypeInfo.end()) return it->second;
+  auto it = _byType.find(std::type_index(type));
+  if (it == _byType.end()) return nullptr;  // not cached: it may register later
+  _byTypeInfo.emplace(&type, it->second);
+  return it->second;
+}
+
 const TypeInfo* TypeOf(const Object& object) { return Registry::Get().Find(typeid(object)); }
 
 std::string UnqualifiedName(std::string_view qualified) {

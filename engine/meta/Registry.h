@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/meta/TypeInfo.h"
@@ -30,6 +31,7 @@ class Registry {
   TypeInfo& Add(std::string name, std::type_index type);
   const TypeInfo* Find(std::string_view name) const;
   const TypeInfo* Find(std::type_index type) const;
+  const TypeInfo* Find(const std::type_info& type) const;
   std::vector<const TypeInfo*> All() const;
 
   void AddEnum(std::type_index type, EnumInfo info);
@@ -39,12 +41,15 @@ class Registry {
   std::vector<std::unique_ptr<TypeInfo>> _types;
   std::map<std::string, TypeInfo*, std::less<>> _byName;
   std::map<std::type_index, TypeInfo*> _byType;
+  // type_info objects are unique in one executable, so their address finds a type without the
+  // name comparisons of type_index ordering (the copy path of Instantiate asks for every component).
+  mutable std::unordered_map<const std::type_info*, TypeInfo*> _byTypeInfo;
   std::map<std::type_index, EnumInfo> _enums;
 };
 
 template <typename T>
 const TypeInfo* TypeOf() {
-  return Registry::Get().Find(std::type_index(typeid(T)));
+  return Registry::Get().Find(typeid(T));
 }
 // The registered type of a live object (its most derived type).
 const TypeInfo* TypeOf(const Object& object);

@@ -12,8 +12,9 @@ bool FieldInfo::HasMarker(std::string_view marker) const {
 }
 
 const TypeInfo* TypeInfo::base() const {
-  if (_baseType == std::type_index(typeid(void))) return nullptr;
-  return Registry::Get().Find(_baseType);
+  if (_baseCache || _baseType == std::type_index(typeid(void))) return _baseCache;
+  _baseCache = Registry::Get().Find(_baseType);
+  return _baseCache;
 }
 
 bool TypeInfo::IsA(const TypeInfo& other) const {
@@ -37,6 +38,18 @@ void TypeInfo::ForEachField(const void* object,
                             const std::function<void(const FieldInfo&, const void*)>& fn) const {
   ForEachField(const_cast<void*>(object),
                [&](const FieldInfo& field, void* declaring) { fn(field, declaring); });
+}
+
+void TypeInfo::CopyFields(void* dst, const void* src) const {
+  if (const TypeInfo* b = base(); b && toBase)
+    b->CopyFields(toBase(dst), toBase(const_cast<void*>(src)));
+  for (const FieldInfo& field : _fields) field.copy(dst, src);
+}
+
+void TypeInfo::RemapFields(void* object, const RefRemap& remap) const {
+  if (const TypeInfo* b = base(); b && toBase) b->RemapFields(toBase(object), remap);
+  for (const FieldInfo& field : _fields)
+    if (field.remap) field.remap(object, remap);
 }
 
 std::vector<const FieldInfo*> TypeInfo::AllFields() const {

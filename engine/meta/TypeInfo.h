@@ -70,6 +70,10 @@ class TypeInfo {
   void ForEachField(const void* object,
                     const std::function<void(const FieldInfo&, const void*)>& fn) const;
   std::vector<const FieldInfo*> AllFields() const;
+  // Copies every registered field (bases included) from `src` to `dst`, both of this type.
+  void CopyFields(void* dst, const void* src) const;
+  // Remaps the references held by every registered field.
+  void RemapFields(void* object, const RefRemap& remap) const;
   // The field and the object cast to its declaring type; {nullptr, nullptr} when absent.
   std::pair<const FieldInfo*, void*> BindField(void* object, std::string_view name) const;
   // The method and the object cast to its declaring type; {nullptr, nullptr} when absent.
@@ -97,6 +101,7 @@ class TypeInfo {
   std::string _name;
   std::type_index _type;
   std::type_index _baseType = typeid(void);
+  mutable const TypeInfo* _baseCache = nullptr;  // found once the base has registered
   bool _isComponent = false;
   std::function<std::shared_ptr<void>()> _create;
   std::function<std::unique_ptr<Component>()> _createComponent;
