@@ -1,0 +1,192 @@
+#include "ui/Tutorial.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tests/support/IntroFixture.h"
+
+namespace {
+
+constexpr float kStageSeconds = 0.5f;
+
+// A run from the menu with a four-stage tutorial whose object starts hidden and is its own view,
+// as in the game scene.
+struct TutorialTest : testing::Test {
+  testing_support::IntroFixture scene;
+  std::map<std::string, engine::GameObject*> hints;
+  engine::GameObject* switched = nullptr;
+  Tutorial* tutorial = nullptr;
+
+  TutorialTest() {
+    scene.intro().StartGame();
+    engine::GameObject& object = engine::CreateObject("Tutorial");
+    object.SetActive(false);
+    tutorial = &object.AddComponent<Tutorial>();
+    tutorial->_texts = {"Один", "Два", "Три", "Четыре"};
+    tutorial->_durations = {kStageSeconds, kStageSeconds, kStageSeconds, kStageSeconds};
+    tutorial->_view = &object;
+    tutorial->_callout = &Hint("Callout");
+    engine::CreateObject("Label", &hints["Callout"]->transform()).AddComponent<engine::Text>();
+    tutorial->_tapToContinueScreen = &Hint("TapToContinue");
+    hints["TapToContinue"]->AddComponent<engine::Text>().text = "Коснись, чтобы продолжить!";
+    const std::pair<const char*, Tutorial::Object Tutorial::*> sided[] = {
+        {"LeftArrow", &Tutorial::_leftArrow},
+        {"RightArrow", &Tutorial::_rightArrow},
+        {"LeftSwipeUp", &Tutorial::_leftSwipeUpHand},
+        {"RightSwipeUp", &Tutorial::_rightSwipeUpHand},
+        {"LeftSwipeRight", &Tutorial::_leftSwipeRightHand},
+        {"RightSwipeRight", &Tutorial::_rightSwipeRightHand},
+        {"LeftJump", &Tutorial::_leftJumpButton},
+        {"RightJump", &Tutorial::_rightJumpButton}};
+    for (auto [name, member] : sided) tutorial->*member = &Hint(name);
+    switched = &engine::CreateObject("JumpZone");
+    tutorial->_objectsToSwitch = {switched};
+  }
+
+  engine::GameObject& Hint(const char* name) {
+    engine::GameObject& hint = engine::CreateObject(name, &tutorial->transform());
+    hint.SetActive(false);
+    hints[name] = &hint;
+    return hint;
+  }
+
+  // Names of the hints shown now, in name order, without the balloon and the overlay.
+  std::string shownHints() const {
+    std::string shown;
+    for (const auto& [name, hint] : hints)
+      if (hint->activeSelf() && name != "Callout" && name != "TapToContinue")
+        shown += (shown.empty() ? "" : ",") + name;
+    return shown;
+  }
+  std::string balloon() const {
+    return hints.at("Callout")->GetComponentInChildren<engine::Text>()->text;
+  }
+  std::string prompt() const {
+    return hints.at("TapToContinue")->GetComponent<engine::Text>()->text;
+  }
+
+  // The player continues; the stage's time runs out and the next one shows.
+  void ContinueToNextStage() {
+    tutorial->StartStage();
+    scene.run().RunSeconds(kStageSeconds + 0.05f);
+  }
+};
+
+TEST_F(TutorialTest, StagesShowTheirTextHintsAndPromptsAndTheLastOneEndsTheTutorial) {
+  tutorial->TutorialSetter();
+  EXPECT_TRUE(tutorial->gameObject().activeSelf());
+  EXPECT_FALSE(scene.spawner().gameObject().activeSelf()) << "no obstacles during the tutorial";
+  struct Stage {
+    const char* text;
+    const char* hints;
+    const char* prompt;
+  };
+  const Stage stages[] = {{"Один", "", "Коснись, чтобы продолжить!"},
+                          {"Два", "RightSwipeUp", "Коснись, чтобы продолжить!"},
+                          {"Три", "LeftArrow,LeftJump", "Свайпни вверх, чтобы продолжить!"},
+                          {"Четыре", "LeftSwipeRight", "Свайпни вправо, чтобы продолжить!"}};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(stages[i].text);
+    if (i > 0) ContinueToNextStage();
+    EXPECT_EQ(tutorial->stage(), i + 1);
+    EXPECT_EQ(engine::Time::timeScale(), 0) << "each stage waits for the player";
+    EXPECT_TRUE(hints["Callout"]->activeSelf());
+    EXPECT_TRUE(hints["TapToContinue"]->activeSelf());
+    EXPECT_EQ(balloon(), stages[i].text);
+    EXPECT_EQ(shownHints(), stages[i].hints);
+    EXPECT_EQ(prompt(), stages[i].prompt);
+  }
+  ContinueToNextStage();
+  EXPECT_EQ(engine::Prefs::GetString("Tutorial"), "WasShown");
+  EXPECT_TRUE(scene.spawner().gameObject().activeSelf());
+  EXPECT_FALSE(tutorial->gameObject().activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(TutorialTest, AWaitingStageOrAPauseLetsNoStageTimeAndNoDistancePass) {
+  tutorial->TutorialSetter();
+  scene.run().RunSeconds(3 * kStageSeconds);
+  EXPECT_EQ(tutorial->stage(), 1) << "waiting at time scale 0";
+  tutorial->StartStage();
+  scene.run().RunSeconds(kStageSeconds / 2);
+  engine::Time::SetTimeScale(0);  // the pause
+  scene.run().RunSeconds(3 * kStageSeconds);
+  EXPECT_EQ(tutorial->stage(), 1);
+  engine::Time::SetTimeScale(1);
+  scene.run().RunSeconds(kStageSeconds / 2 + 0.05f);
+  EXPECT_EQ(tutorial->stage(), 2);
+  EXPECT_EQ(scene.hero().DistanceProgress.State(), 0) << "the hero ran, but covered nothing";
+}
+
+TEST_F(TutorialTest, ContinuingTheSwipeUpStageShowsTheSwitchedObjectsAndJumps) {
+  engine::Prefs::SetString("HandControlOrientation", "Right");
+  tutorial->TutorialSetter();
+  ContinueToNextStage();
+  ContinueToNextStage();
+  EXPECT_FALSE(switched->activeSelf());
+  const float jumpedBefore = scene.hero().lastJumpTime;
+  tutorial->StartStage();
+  EXPECT_TRUE(switched->activeSelf());
+  EXPECT_NE(scene.hero().lastJumpTime, jumpedBefore);
+  EXPECT_EQ(shownHints(), "RightJump") << "the continue hides the arrow, not the jump button";
+}
+
+struct Hand {
+  const char* orientation;  // nullptr: never chosen
+  const char* swipeUp;
+  const char* arrowAndJump;
+  const char* swipeRight;
+  bool switchedShownAtFirst;
+};
+
+class TutorialHandTest : public TutorialTest, public testing::WithParamInterface<Hand> {};
+
+TEST_P(TutorialHandTest, HintsComeFromThePlayersSideAndTheSwipeUpHandFromTheOther) {
+  const Hand& c = GetParam();
+  if (c.orientation) engine::Prefs::SetString("HandControlOrientation", c.orientation);
+  tutorial->TutorialSetter();
+  EXPECT_EQ(switched->activeSelf(), c.switchedShownAtFirst);
+  ContinueToNextStage();
+  EXPECT_EQ(shownHints(), c.swipeUp);
+  ContinueToNextStage();
+  EXPECT_EQ(shownHints(), c.arrowAndJump);
+  ContinueToNextStage();
+  EXPECT_EQ(shownHints(), c.swipeRight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orientations, TutorialHandTest,
+    testing::Values(Hand{nullptr, "RightSwipeUp", "LeftArrow,LeftJump", "LeftSwipeRight", true},
+                    Hand{"Left", "RightSwipeUp", "LeftArrow,LeftJump", "LeftSwipeRight", true},
+                    Hand{"Right", "LeftSwipeUp", "RightArrow,RightJump", "RightSwipeRight",
+                         false}));
+
+TEST_F(TutorialTest, AShownTutorialStaysHiddenAndLeavesTheRunAlone) {
+  engine::Prefs::SetString("Tutorial", "WasShown");
+  tutorial->gameObject().SetActive(true);
+  tutorial->TutorialSetter();
+  EXPECT_FALSE(tutorial->gameObject().activeSelf());
+  EXPECT_TRUE(scene.spawner().gameObject().activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  EXPECT_EQ(tutorial->stage(), 0);
+}
+
+TEST_F(TutorialTest, AStageWithoutADurationNeverEndsAndSaysSo) {
+  tutorial->_durations = {kStageSeconds};
+  engine::LogCapture log;
+  tutorial->TutorialSetter();
+  ContinueToNextStage();
+  tutorial->StartStage();
+  scene.run().RunSeconds(5 * kStageSeconds);
+  EXPECT_EQ(tutorial->stage(), 2);
+  EXPECT_EQ(log.Count("Tutorial: stage 2 has no duration and never ends"), 1);
+}
+
+}  // namespace
