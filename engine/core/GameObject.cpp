@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
+#include "engine/meta/Type.h"
 
 namespace engine {
 
@@ -123,3 +124,8 @@ void GameObject::MarkBeingDestroyed() {
 }
 
 }  // namespace engine
+
+// Scene events may show or hide an object, as a menu button opens a panel.
+VORN_TYPE(engine::GameObject) {
+  t.Method("SetActive", &engine::GameObject::SetActive);
+}

@@ -81,6 +81,19 @@ TEST(UIEventTest, AnObjectAsTargetStandsForItsComponentWithTheMethod) {
       meta::LoadError);
 }
 
+TEST(UIEventTest, AnObjectWithoutSuchAComponentMethodIsShownOrHiddenByIt) {
+  EventScene s;
+  GameObject& panel = CreateObject("Panel");
+  s.context.byName["panel"] = &panel;
+  Button& button = s.object.AddComponent<Button>();
+  ReadFields(button, json::parse(R"({"onClick": [
+      {"target": "panel", "method": "SetActive", "argument": false}]})"),
+             s.context);
+  s.scene.app.RunFrame();
+  s.scene.Click({640, 360});
+  EXPECT_FALSE(panel.activeSelf());
+}
+
 TEST(UIEventTest, MethodWithAnArgumentGetsTheFixedValueOrTheEventsOwn) {
   EventScene s;
   Slider& slider = s.object.AddComponent<Slider>();
