@@ -1,0 +1,308 @@
+// The leaderboard end to end: the real game, headless and scripted, against the real reference
+// server over HTTPS on loopback, with a certificate and token made by the scripts ./play uses.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/apps/vorn-chase/ChildProcess.h"
+#include "tests/apps/vorn-chase/GameProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using vorn_test::ChildProcess;
+
+constexpr const char* kEmail = "runner@example.org";
+constexpr auto kProcessLimit = std::chrono::seconds(120);
+// Frames left for a chain of loopback exchanges: headless frames do not wait for the network, and
+// each takes about a millisecond, so this is seconds of real time.
+constexpr int kFramesForTheServer = 2000;
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string Output(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return output;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  pclose(pipe);
+  return output;
+}
+
+int Occurrences(const std::string& text, const std::string& what) {
+  int count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+  return count;
+}
+
+// Server time (UTC + 3 h) as the stamps of results are written.
+std::string ServerNow() {
+  const std::time_t now = std::time(nullptr) + 3 * 3600;
+  std::tm parts{};
+  gmtime_r(&now, &parts);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
+  return text;
+}
+
+// The reference server as a process: its database, certificate and token stay in `folder`
+// across restarts, as with ./play.
+class ServerProcess {
+ public:
+  explicit ServerProcess(const fs::path& folder) : _folder(folder) {
+    const std::string tools = VORN_SOURCE_DIR "/tools/leaderboard/";
+    if (std::system((tools + "make-cert " + folder.string()).c_str()) != 0)
+      throw std::runtime_error("make-cert failed");
+    token = Output(tools + "make-token").substr(0, 28);
+  }
+
+  // Starts the server and reads its address; false when it did not announce one in time.
+  bool Start() {
+    ++_starts;
+    _process.emplace(
+        LEADERBOARD_SERVER_EXE,
+        std::vector<std::string>{"--port", "0", "--db", (_folder / "lb.db").string(), "--cert",
+                                 cert().string(), "--key", (_folder / "key.pem").string()},
+        std::vector<std::pair<std::string, std::string>>{{"LEADERBOARD_TOKEN", token}}, out(),
+        log());
+    const std::regex announced(R"(Listening on (https://127\.0\.0\.1:(\d+)/api/users/))");
+    for (int i = 0; i < 200; ++i) {
+      std::smatch match;
+      const std::string text = ReadFile(out());
+      if (std::regex_search(text, match, announced)) {
+        url = match[1];
+        _port = std::stoi(match[2]);
+        return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+  void Stop() { _process.reset(); }
+
+  // What this start of the server has logged so far.
+  std::string Log() const { return ReadFile(log()); }
+  fs::path cert() const { return _folder / "cert.pem"; }
+
+  // An HTTPS client that trusts only this server's certificate and sends the token.
+  std::unique_ptr<httplib::SSLClient> Client() const {
+    auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", _port);
+    client->set_ca_cert_path(cert().c_str());
+    client->enable_server_certificate_verification(true);
+    client->set_default_headers({{"Authorization", token}});
+    client->set_connection_timeout(5);
+    client->set_read_timeout(5);
+    return client;
+  }
+  int Post(const std::string& email, int score, const std::string& stamp) const {
+    const json record{{"Email", email}, {"Score", score}, {"PostStamp", stamp}};
+    const auto result = Client()->Post("/api/users/user.create", record.dump(), "application/json");
+    return result ? result->status : -1;
+  }
+  // The score the server holds for `email` on the all-time board, -1 when it holds none; asked
+  // the way the game asks for the rows around a player.
+  long long StoredScoreOf(const std::string& email) const {
+    const json record{{"Email", email}, {"Score", 0}, {"PostStamp", ServerNow()}};
+    const auto result =
+        Client()->Post("/api/users/user.neighbors", record.dump(), "application/json");
+    if (!result || result->status != 200) return -1;
+    const json answer = json::parse(result->body);
+    if (answer.size() != 2) return -1;
+    for (const json& user : answer[1])
+      if (user.value("Email", "") == email) return user.value("Score", -1LL);
+    return -1;
+  }
+
+  std::string token;
+  std::string url;
+
+ private:
+  fs::path out() const { return _folder / ("server" + std::to_string(_starts) + ".out"); }
+  fs::path log() const { return _folder / ("server" + std::to_string(_starts) + ".log"); }
+
+  fs::path _folder;
+  std::optional<ChildProcess> _process;
+  int _starts = 0;
+  int _port = 0;
+};
+
+// One headless run of the game in a shared data folder.
+struct GameRun {
+  int exitCode = -1;
+  std::string output;
+  std::vector<json> trace;
+
+  std::string LastScreen() const { return trace.empty() ? "" : trace.back().value("screen", ""); }
+  std::string Log() const {
+    std::string lines;
+    for (const json& entry : trace)
+      for (const json& line : entry["log"]) lines += line.get<std::string>() + "\n";
+    return lines;
+  }
+};
+
+class LeaderboardEndToEndTest : public testing::Test {
+ protected:
+  LeaderboardEndToEndTest() : server(serverFolder.path()) {}
+
+  GameRun Play(const std::string& script, int frames) {
+    static int runs = 0;
+    const fs::path folder = work.path() / ("run" + std::to_string(++runs));
+    fs::create_directories(folder / "config");
+    std::ofstream(folder / "script.txt") << script;
+    const std::string seed = "5";  // a run without input ends within seconds with this seed
+    ChildProcess game(
+        VORN_CHASE_EXE,
+        {"--headless", "--frames", std::to_string(frames), "--seed", seed, "--data-dir",
+         data.path().string(), "--script", (folder / "script.txt").string(), "--trace",
+         (folder / "trace.jsonl").string(), "--trace-every", "30"},
+        {{"VORN_LEADERBOARD_URL", server.url},
+         {"VORN_LEADERBOARD_TOKEN", server.token},
+         {"VORN_LEADERBOARD_CA", server.cert().string()},
+         {"XDG_CONFIG_HOME", (folder / "config").string()}},
+        folder / "output.txt", folder / "output.txt");
+    GameRun run;
+    run.exitCode = game.Wait(kProcessLimit);
+    run.output = ReadFile(folder / "output.txt");
+    std::ifstream trace(folder / "trace.jsonl");
+    for (std::string line; std::getline(trace, line);) run.trace.push_back(json::parse(line));
+    return run;
+  }
+
+  // Other players of today, all ahead of a short run, so that the player ranks below the top ten
+  // on both lists and the rows around the player are asked for too.
+  void SeedOtherPlayers() {
+    for (int i = 1; i <= 11; ++i) {
+      ASSERT_EQ(server.Post("rival" + std::to_string(i) + "@example.net", 1000 * i, ServerNow()),
+                302);
+    }
+  }
+
+  // A first run ends without input; on the result screen the player opens the leaderboard,
+  // types the address twice, accepts the agreement and sends.
+  GameRun AuthorizeAfterAShortRun() {
+    const std::string script = std::string("10 click PlayButton\n") +
+                               "900 click LeaderboardButton\n"
+                               "920 click EmailField\n"
+                               "925 type " +
+                               kEmail +
+                               "\n"
+                               "940 click EmailConfirmField\n"
+                               "945 type " +
+                               kEmail +
+                               "\n"
+                               "960 click AgreementToggle\n"
+                               "980 click SendButton\n";
+    return Play(script, 980 + kFramesForTheServer);
+  }
+
+  // Today's best as the game keeps it, and the pending record, from the data folder.
+  json Prefs() const { return json::parse(ReadFile(data.path() / "prefs.json")); }
+
+  vorn_test::TempDir work;
+  vorn_test::TempDir data;
+  vorn_test::TempDir serverFolder;
+  ServerProcess server;
+};
+
+// The run starts from the menu; the hero jumps every `jumpEvery` frames.
+std::string JumpingRun(int jumpEvery) {
+  std::string script = "10 click PlayButton\n";
+  for (int frame = 60; frame < 3000; frame += jumpEvery) {
+    script += std::to_string(frame) + " key-down space\n";
+    script += std::to_string(frame + 5) + " key-up space\n";
+  }
+  return script;
+}
+
+// "Sending results: a@b, 111, 2026-12-23T10:00:00" gives 111.
+int SentScore(const std::string& log, const std::string& email) {
+  std::smatch match;
+  const std::regex sent("Sending results: " + email + ", (\\d+), ");
+  return std::regex_search(log, match, sent) ? std::stoi(match[1]) : -1;
+}
+
+TEST_F(LeaderboardEndToEndTest, AnAddressGivenAfterARunUploadsItsScoreAndShowsBothLists) {
+  ASSERT_TRUE(server.Start()) << server.Log();
+  SeedOtherPlayers();
+
+  const GameRun run = AuthorizeAfterAShortRun();
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string log = run.Log();
+  EXPECT_TRUE(log.find("No e-mail address yet") != std::string::npos)
+      << "the run ended before the player gave an address:\n"
+      << log;
+  const int score = SentScore(log, kEmail);
+  ASSERT_GT(score, 0) << log;
+
+  EXPECT_EQ(server.StoredScoreOf(kEmail), score);
+  EXPECT_EQ(Occurrences(server.Log(), "Stored result " + std::string(kEmail)), 1);
+
+  // Both lists came, each with the player twelfth: the ten top rows without the player, then the
+  // rows around the player (the eleventh and the player).
+  EXPECT_EQ(run.LastScreen(), "leaderboard");
+  EXPECT_EQ(Occurrences(log, "Setting up leaderboard 2, index of player - -1"), 2) << log;
+  EXPECT_EQ(Occurrences(log, "setting up entry - " + std::string(kEmail)), 2) << log;
+  EXPECT_EQ(Occurrences(log, "setting up entry - rival1@example.net"), 2) << log;
+  EXPECT_EQ(Occurrences(log, "is view active? - True"), 2) << log;
+  EXPECT_EQ(Prefs().value("saved_email", ""), kEmail);
+  EXPECT_EQ(Prefs().value("saved_score", 0), score);
+}
+
+TEST_F(LeaderboardEndToEndTest, AResultLostWhileTheServerIsDownArrivesOnceAfterARestart) {
+  ASSERT_TRUE(server.Start()) << server.Log();
+  const GameRun first = AuthorizeAfterAShortRun();
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  const int todaysBest = SentScore(first.Log(), kEmail);
+  ASSERT_GT(todaysBest, 0) << first.Log();
+
+  // With the server gone, runs in which the hero jumps now and then, until one beats the first.
+  server.Stop();
+  GameRun lost;
+  int score = -1;
+  for (const int jumpEvery : {90, 45, 120}) {
+    lost = Play(JumpingRun(jumpEvery), 3000);
+    ASSERT_EQ(lost.exitCode, 0) << lost.output;
+    ASSERT_EQ(lost.LastScreen(), "result") << "the run did not end:\n" << lost.Log();
+    score = SentScore(lost.Log(), kEmail);
+    if (score > todaysBest) break;
+  }
+  ASSERT_GT(score, todaysBest) << "no run beat the first one; the scripts need other jumps";
+  EXPECT_TRUE(lost.Log().find("Could not send results") != std::string::npos) << lost.Log();
+  json prefs = Prefs();
+  EXPECT_EQ(prefs.value("pending_email", ""), kEmail);
+  EXPECT_EQ(prefs.value("pending_score", 0), score);
+  EXPECT_TRUE(prefs.contains("pending_date"));
+
+  // Both again: the game resends 20 s of game time after it starts, and only once.
+  ASSERT_TRUE(server.Start()) << server.Log();
+  const GameRun resent = Play("", 1200 + kFramesForTheServer);
+  ASSERT_EQ(resent.exitCode, 0) << resent.output;
+  EXPECT_TRUE(resent.Log().find("Have some pending data, trying to resend") != std::string::npos);
+  EXPECT_EQ(Occurrences(resent.Log(), "Clear pending result"), 1) << resent.Log();
+  EXPECT_EQ(Occurrences(server.Log(), "result " + std::string(kEmail)), 1) << server.Log();
+  EXPECT_EQ(Occurrences(server.Log(),
+                        "Stored result " + std::string(kEmail) + " " + std::to_string(score)),
+            1)
+      << server.Log();
+  EXPECT_EQ(server.StoredScoreOf(kEmail), score);
+  prefs = Prefs();
+  for (const char* key : {"pending_email", "pending_score", "pending_date"})
+    EXPECT_FALSE(prefs.contains(key)) << key;
+}
+
+}  // namespace
