@@ -19,10 +19,13 @@ namespace {
 using Kind = ScriptEvent::Kind;
 
 const std::map<std::string, Kind, std::less<>>& EventNames() {
-  static const std::map<std::string, Kind, std::less<>> names{
-      {"touch-began", Kind::TouchBegan}, {"touch-moved", Kind::TouchMoved},
-      {"touch-ended", Kind::TouchEnded}, {"key-down", Kind::KeyDown},
-      {"key-up", Kind::KeyUp},           {"click", Kind::Click}};
+  static const std::map<std::string, Kind, std::less<>> names{{"touch-began", Kind::TouchBegan},
+                                                              {"touch-moved", Kind::TouchMoved},
+                                                              {"touch-ended", Kind::TouchEnded},
+                                                              {"key-down", Kind::KeyDown},
+                                                              {"key-up", Kind::KeyUp},
+                                                              {"click", Kind::Click},
+                                                              {"type", Kind::Type}};
   return names;
 }
 
@@ -123,6 +126,9 @@ ScriptEvent ParseEvent(LineReader& reader) {
     case Kind::Click:
       event.name = reader.Rest("the object name of a UI element");
       return event;
+    case Kind::Type:
+      event.name = reader.Rest("the text to type");
+      return event;
   }
   if (!reader.AtEnd()) reader.Fail("unexpected text after the event");
   return event;
@@ -158,6 +164,12 @@ void Schedule(engine::HeadlessBackend& backend, const ScriptEvent& event,
       backend.At(event.frame,
                  [key = event.name](engine::Application&, engine::InputTracker& input) {
                    input.KeyUp(key);
+                 });
+      break;
+    case Kind::Type:
+      backend.At(event.frame,
+                 [text = event.name](engine::Application&, engine::InputTracker& input) {
+                   input.Text(text);
                  });
       break;
     case Kind::Click:

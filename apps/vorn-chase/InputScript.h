@@ -20,14 +20,14 @@ class ScriptError : public std::runtime_error {
 };
 
 struct ScriptEvent {
-  enum class Kind { TouchBegan, TouchMoved, TouchEnded, KeyDown, KeyUp, Click };
+  enum class Kind { TouchBegan, TouchMoved, TouchEnded, KeyDown, KeyUp, Click, Type };
 
   long long frame = 1;  // frames count from 1
   Kind kind = Kind::KeyDown;
   int finger = 0;
   engine::Vec2 at;           // fractions of the screen, origin bottom left
   bool hasPosition = false;  // a touch end may leave it out: the finger's last position
-  std::string name;          // a key name, or the object name of a UI element
+  std::string name;          // a key name, the object name of a UI element, or typed text
   int line = 0;              // in the script file
 };
 
@@ -39,6 +39,7 @@ engine::RectTransform* FindUIElement(engine::Application& app, const std::string
 
 // Queues every event at its frame. A click presses the pointer over the element's centre at its
 // frame and releases it the next one; a click on a missing or hidden element logs a warning.
+// Typed text goes to the focused input field, as a keyboard would send it.
 void ScheduleInputScript(engine::HeadlessBackend& backend, const std::vector<ScriptEvent>& events);
 
 }  // namespace vorn_app

@@ -157,7 +157,10 @@ struct GameRun {
 
 class LeaderboardEndToEndTest : public testing::Test {
  protected:
-  LeaderboardEndToEndTest() : server(serverFolder.path()) {}
+  // A returning player: the first-run tutorial, which waits for its gestures, was seen before.
+  LeaderboardEndToEndTest() : server(serverFolder.path()) {
+    std::ofstream(data.path() / "prefs.json") << R"({"Tutorial": "WasShown"})";
+  }
 
   GameRun Play(const std::string& script, int frames) {
     static int runs = 0;
@@ -229,6 +232,16 @@ std::string JumpingRun(int jumpEvery) {
   return script;
 }
 
+// Starts a run from the menu and, each time one ends, the next from the result screen.
+std::string RunAfterRun(int frames) {
+  std::string script;
+  for (int frame = 10; frame < frames; frame += 60) {
+    script += std::to_string(frame) + " click PlayButton\n";
+    script += std::to_string(frame + 30) + " click ReplayButton\n";
+  }
+  return script;
+}
+
 // "Sending results: a@b, 111, 2026-12-23T10:00:00" gives 111.
 int SentScore(const std::string& log, const std::string& email) {
   std::smatch match;
@@ -288,18 +301,20 @@ TEST_F(LeaderboardEndToEndTest, AResultLostWhileTheServerIsDownArrivesOnceAfterA
   EXPECT_EQ(prefs.value("pending_score", 0), score);
   EXPECT_TRUE(prefs.contains("pending_date"));
 
-  // Both again: the game resends 20 s of game time after it starts, and only once.
+  // Both again. The game resends after 20 s of game time, which stands still on the result
+  // screen, so the player keeps playing: a new run whenever one ends.
+  const std::string record =
+      std::string(kEmail) + " " + std::to_string(score) + " " + prefs.value("pending_date", "");
   ASSERT_TRUE(server.Start()) << server.Log();
-  const GameRun resent = Play("", 1200 + kFramesForTheServer);
+  const GameRun resent = Play(RunAfterRun(3000), 3000);
   ASSERT_EQ(resent.exitCode, 0) << resent.output;
-  EXPECT_TRUE(resent.Log().find("Have some pending data, trying to resend") != std::string::npos);
-  EXPECT_EQ(Occurrences(resent.Log(), "Clear pending result"), 1) << resent.Log();
-  EXPECT_EQ(Occurrences(server.Log(), "result " + std::string(kEmail)), 1) << server.Log();
-  EXPECT_EQ(Occurrences(server.Log(),
-                        "Stored result " + std::string(kEmail) + " " + std::to_string(score)),
-            1)
-      << server.Log();
-  EXPECT_EQ(server.StoredScoreOf(kEmail), score);
+  ASSERT_GT(resent.trace.back().value("time", 0.0), 2 * 20.0) << "two resend periods of game time";
+  const std::string log = resent.Log();
+  EXPECT_NE(log.find("Have some pending data, trying to resend"), std::string::npos) << log;
+  EXPECT_EQ(Occurrences(log, "Clear pending result"), 1) << log;
+  EXPECT_EQ(Occurrences(server.Log(), "Stored result " + record), 1) << server.Log();
+  EXPECT_EQ(Occurrences(server.Log(), "Already had result " + record), 0) << server.Log();
+  EXPECT_GE(server.StoredScoreOf(kEmail), score);
   prefs = Prefs();
   for (const char* key : {"pending_email", "pending_score", "pending_date"})
     EXPECT_FALSE(prefs.contains(key)) << key;
