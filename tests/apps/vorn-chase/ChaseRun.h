@@ -69,10 +69,13 @@ class ChaseRun {
     const fs::path scriptFile = dir.path() / "script.txt";
     const fs::path traceFile = dir.path() / "trace.jsonl";
     std::ofstream(scriptFile) << "10 click PlayButton\n" << script;
+    const fs::path data = dir.path() / ("data" + std::to_string(++_runs));
+    fs::create_directories(data);
+    // A returning player: the first-run tutorial is behind him.
+    std::ofstream(data / "prefs.json") << R"({"Tutorial": "WasShown"})";
     std::string arguments = "--headless --frames " + std::to_string(frames) + " --seed " +
-                            std::to_string(seed) + " --data-dir " +
-                            (dir.path() / ("data" + std::to_string(++_runs))).string() +
-                            " --script " + scriptFile.string() + " --trace " + traceFile.string();
+                            std::to_string(seed) + " --data-dir " + data.string() + " --script " +
+                            scriptFile.string() + " --trace " + traceFile.string();
     if (content) arguments += " --content " + content->string();
     Trace trace;
     trace.outcome = RunExecutable(arguments);

@@ -32,7 +32,7 @@ TEST(ChaseRun, TheRunStartsFromTheMenuAndPatternsChain) {
   chase.UsePattern(Piece("Prefabs/Obstacles/Cones", 0, kTop));
   const Trace trace = chase.Run("", 900);
   ASSERT_EQ(trace.outcome.exitCode, 0) << trace.outcome.output;
-  EXPECT_EQ(trace.AtFrame(9)->at("screen"), "none") << "the menu is up until play is pressed";
+  EXPECT_EQ(trace.AtFrame(9)->at("screen"), "menu") << "the menu is up until play is pressed";
   const Entry& last = trace.entries.back();
   ASSERT_TRUE(InRun(last));
   EXPECT_GT(Hero(last, "DistanceProgress"), 140.0f);
@@ -184,7 +184,10 @@ TEST_P(LeavingTheRun, BooksTheScoreIntoStarsBestAndOverallResults) {
   ASSERT_LT(score, 1000);
   EXPECT_EQ(before["record"]["Stars"], 2);
   const Entry& after = trace.entries.back();
-  EXPECT_EQ(after["score"], 0) << "a new run starts from zero";
+  // Home opens on the menu; replay goes straight into a new run, which counts from zero.
+  const bool replay = GetParam() == std::string("ReplayButton");
+  EXPECT_EQ(after["screen"], replay ? "gameplay" : "menu");
+  EXPECT_LT(after["score"].get<int>(), replay ? 60 : 1) << "a new run starts from zero";
   EXPECT_EQ(after["record"]["bestResult"], score);
   EXPECT_EQ(after["record"]["overallResult"], score);
   EXPECT_EQ(after["record"]["Stars"], 3) << "one best-result milestone, no overall one";
