@@ -23,8 +23,8 @@ constexpr float kLookAheadSeconds = 2.2f;
 constexpr float kJumpSeconds = 0.22f;
 // Candidate places on the road, as values of the hero's Vertical (0 bottom .. 1 top).
 constexpr int kCandidates = 13;
-// The menu's button that starts a run.
-constexpr const char* kStartButton = "PlayButton";
+// The buttons that start a run: the menu's, and the result screen's once a run is over.
+constexpr const char* kStartButtons[] = {"PlayButton", "ReplayButton"};
 // A missed coin brings the run a third closer to its end, so coins weigh almost as much as a
 // crash (100).
 constexpr float kMoneyWorth = 80;
@@ -64,7 +64,9 @@ void AutoplayBot::Hold(engine::InputTracker& input, const char* key) {
 }
 
 bool AutoplayBot::PressStartButton(engine::Application& app, engine::InputTracker& input) {
-  engine::RectTransform* button = FindUIElement(app, kStartButton);
+  engine::RectTransform* button = nullptr;
+  for (const char* name : kStartButtons)
+    if (!button) button = FindUIElement(app, name);
   if (!button) return false;
   _pointerAt = button->screenRect().center();
   input.PointerMoved(_pointerAt);

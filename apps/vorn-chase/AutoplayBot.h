@@ -1,6 +1,7 @@
 // A small player for soak runs and benchmarks: each frame it looks at the road ahead as a player
 // would (obstacles and bullets on the hero's way, money and power-ups, how fast things come) and
-// answers with keys: W/S to change line, space to jump over what it cannot dodge in time.
+// answers with keys: W/S to change line, space to jump over what it cannot dodge in time. It
+// presses play on the menu and replay when a run is over, so a soak run goes on.
 #pragma once
 
 #include <map>
@@ -19,7 +20,7 @@ class AutoplayBot {
 
  private:
   void Hold(engine::InputTracker& input, const char* key);
-  // Clicks the menu's play button when it is on screen; true while it does.
+  // Clicks the play or replay button when one is on screen; true while it does.
   bool PressStartButton(engine::Application& app, engine::InputTracker& input);
 
   const char* _held = nullptr;  // the steering key held down, if any
