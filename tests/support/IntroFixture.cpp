@@ -30,6 +30,7 @@ void AddScreens(engine::Scene& scene, engine::GameObject& root) {
 }  // namespace
 
 IntroFixture::IntroFixture() {
+  IntroScreen::IsMenu = true;  // as at a launch; other fixtures leave it as their run ended
   RunFixture::Options options;
   options.addToScene = &IntroFixture::BuildScene;
   _run = std::make_unique<RunFixture>(std::move(options));
