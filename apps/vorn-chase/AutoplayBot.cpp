@@ -25,6 +25,7 @@ constexpr float kJumpSeconds = 0.22f;
 constexpr int kCandidates = 13;
 // The buttons that start a run: the menu's, and the result screen's once a run is over.
 constexpr const char* kStartButtons[] = {"PlayButton", "ReplayButton"};
+constexpr long long kButtonLookFrames = 15;
 // A missed coin brings the run a third closer to its end, so coins weigh almost as much as a
 // crash (100).
 constexpr float kMoneyWorth = 80;
@@ -84,7 +85,8 @@ void AutoplayBot::Play(engine::Application& app, engine::InputTracker& input) {
     input.PointerUp(_pointerAt);
     _pointerDown = false;
   }
-  if (PressStartButton(app, input)) return;
+  // Looking for buttons walks the whole scene: a player glances at the screen now and then.
+  if (app.time().frameCount % kButtonLookFrames == 0 && PressStartButton(app, input)) return;
   VornController* hero = VornController::Instance();
   if (!hero || !hero->Collider() || hero->SpeedMultiplyer <= 0 || app.time().timeScale == 0) {
     Hold(input, nullptr);
