@@ -22,6 +22,8 @@
 #include "ui/ScreenSwitcher.h"
 
 void EndGameScreen::GameOver(bool /*isVictory*/) {
+  // Crashes in the frame that ends the run can each report it; the run ends, and sends, once.
+  if (_hasGameFinished) return;
   _hasGameFinished = true;
   RewardScreen::Instance()->UpdateRewardScreen();
   SendResult();

@@ -40,6 +40,16 @@ TEST_F(EndGameScreenTest, GameOverStopsTheGameAndShowsTheResultScreen) {
   EXPECT_EQ(gameOvers, 1);
 }
 
+TEST_F(EndGameScreenTest, ARunEndsOnceWhateverEndsItAgain) {
+  screens.manager().leaderboardSavedData.savedEmail = "runner@example.org";
+  screens.stats().SetCurrentScore(500);
+  engine::LogCapture log;
+  endGame.GameOver(false);
+  endGame.GameOver(false);
+  EXPECT_EQ(gameOvers, 1);
+  EXPECT_EQ(log.Count("Trying to send data after game end"), 1);
+}
+
 TEST_F(EndGameScreenTest, ABetterScoreBecomesTodaysBestAtOnceAndAFailedSendIsKept) {
   screens.manager().leaderboardSavedData.savedEmail = "runner@example.org";
   screens.stats().SetCurrentScore(500);
