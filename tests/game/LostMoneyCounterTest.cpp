@@ -9,6 +9,7 @@ namespace {
 
 TEST(LostMoneyCounterTest, ShowsTheMissedMoneyOutOfTheLimit) {
   testing_support::RunFixture run;
+  run.settings().MoneyLostPerLoop = 3;
   engine::GameObject& label = engine::CreateObject("LostMoney");
   auto& text = label.AddComponent<engine::Text>();
   label.AddComponent<LostMoneyCounter>().Text = &text;

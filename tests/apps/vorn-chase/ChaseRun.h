@@ -64,6 +64,14 @@ class ChaseRun {
       "children": [)" << children << "]}}";
   }
 
+  // Sets one field of the Settings asset in the content copy (after UsePattern).
+  void SetSetting(const std::string& field, const nlohmann::json& value) {
+    const fs::path file = *content / "Settings.json";
+    nlohmann::json settings = nlohmann::json::parse(std::ifstream(file));
+    settings["fields"][field] = value;
+    std::ofstream(file) << settings.dump(2);
+  }
+
   // Runs `frames` frames with the script (the play button is clicked at frame 10 first).
   Trace Run(const std::string& script, long long frames, int seed = 1) {
     const fs::path scriptFile = dir.path() / "script.txt";

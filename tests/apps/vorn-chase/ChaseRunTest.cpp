@@ -96,6 +96,7 @@ TEST(ChaseRun, TheThirdMissedMoneyEndsTheRun) {
   chase.UsePattern(Piece("Prefabs/Bonuses/Money", 0, kTop) + ", " +
                    Piece("Prefabs/Bonuses/Money", 1, kTop) + ", " +
                    Piece("Prefabs/Bonuses/Money", 2, kBottom));
+  chase.SetSetting("MoneyLostPerLoop", 3);
   const Trace trace = chase.Run("", 600);
   const Entry* over = trace.First([](const Entry& e) { return e["screen"] == "result"; });
   ASSERT_NE(over, nullptr) << trace.outcome.output;
