@@ -23,11 +23,11 @@ constexpr float kLookAheadSeconds = 2.2f;
 constexpr float kJumpSeconds = 0.22f;
 // Candidate places on the road, as values of the hero's Vertical (0 bottom .. 1 top).
 constexpr int kCandidates = 13;
-// The buttons that start a run: the menu's, and the result screen's once a run is over.
-// The menu's play, the result's replay, and the tutorial's tap-to-continue overlay.
+// The buttons that start or go on with a run: the menu's play, the result's replay, and the
+// first-run tutorial's tap-to-continue overlay.
 constexpr const char* kStartButtons[] = {"PlayButton", "ReplayButton", "TapToContinue"};
 constexpr long long kButtonLookFrames = 15;
-// A missed coin brings the run a third closer to its end, so coins weigh almost as much as a
+// Missed coins end the run once there are enough of them, so coins weigh almost as much as a
 // crash (100).
 constexpr float kMoneyWorth = 80;
 // Extra room kept round the hero's body, in world units.
