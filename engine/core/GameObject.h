@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -44,14 +45,14 @@ class GameObject : public Object {
   template <typename T>
   T* GetComponent() const {
     for (const auto& c : _components)
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsBeingDestroyed()) return typed;
+      if (auto* typed = ComponentCast<T>(c.get()); typed && !c->IsBeingDestroyed()) return typed;
     return nullptr;
   }
   template <typename T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : _components)
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsBeingDestroyed())
+      if (auto* typed = ComponentCast<T>(c.get()); typed && !c->IsBeingDestroyed())
         found.push_back(typed);
     return found;
   }

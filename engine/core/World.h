@@ -31,9 +31,15 @@ template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> found;
   Application::Current().scenes().ForEachObject([&](GameObject& object) {
-    if (object.IsBeingDestroyed() || (!includeInactive && !object.activeInHierarchy())) return;
-    for (T* c : object.GetComponents<T>())
-      if (includeInactive || c->enabled()) found.push_back(c);
+    if (object.IsBeingDestroyed()) return;
+    bool activeChecked = includeInactive;  // walking the parents costs more than the casts
+    for (const auto& component : object.components()) {
+      T* c = ComponentCast<T>(component.get());
+      if (!c || c->IsBeingDestroyed() || (!includeInactive && !c->enabled())) continue;
+      if (!activeChecked && !object.activeInHierarchy()) return;
+      activeChecked = true;
+      found.push_back(c);
+    }
   });
   return found;
 }
