@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 
 namespace engine {
 
@@ -26,27 +27,43 @@ T& Instantiate(const T& originalComponent, Transform* parent = nullptr);
 void Destroy(GameObject& object, float delaySeconds = 0);
 void Destroy(Component& component, float delaySeconds = 0);
 
+// Calls `visit(T&)` for the live components of type T in the loaded scenes (persistent first), in
+// creation order, until it returns false.
+template <typename T, typename Visit>
+void VisitObjectsOfType(bool includeInactive, Visit&& visit) {
+  SceneManager& scenes = Application::Current().scenes();
+  for (Scene* scene : {&scenes.persistent(), &scenes.active()})
+    for (const auto& object : scene->objects()) {
+      if (object->IsBeingDestroyed()) continue;
+      bool activeChecked = includeInactive;  // walking the parents costs more than the casts
+      for (const auto& component : object->components()) {
+        T* c = ComponentCast<T>(component.get());
+        if (!c || c->IsBeingDestroyed() || (!includeInactive && !c->enabled())) continue;
+        if (!activeChecked && !object->activeInHierarchy()) break;
+        activeChecked = true;
+        if (!visit(*c)) return;
+      }
+    }
+}
+
 // Live components of type T in the loaded scenes (persistent first), in creation order.
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> found;
-  Application::Current().scenes().ForEachObject([&](GameObject& object) {
-    if (object.IsBeingDestroyed()) return;
-    bool activeChecked = includeInactive;  // walking the parents costs more than the casts
-    for (const auto& component : object.components()) {
-      T* c = ComponentCast<T>(component.get());
-      if (!c || c->IsBeingDestroyed() || (!includeInactive && !c->enabled())) continue;
-      if (!activeChecked && !object.activeInHierarchy()) return;
-      activeChecked = true;
-      found.push_back(c);
-    }
+  VisitObjectsOfType<T>(includeInactive, [&](T& c) {
+    found.push_back(&c);
+    return true;
   });
   return found;
 }
 template <typename T>
 T* FindObjectOfType(bool includeInactive = false) {
-  auto all = FindObjectsOfType<T>(includeInactive);
-  return all.empty() ? nullptr : all.front();
+  T* first = nullptr;
+  VisitObjectsOfType<T>(includeInactive, [&](T& c) {
+    first = &c;
+    return false;
+  });
+  return first;
 }
 GameObject* FindObject(std::string_view name);
 std::vector<GameObject*> FindObjectsWithTag(std::string_view tag);
