@@ -144,9 +144,11 @@ TEST(ChaseRun, TheShawarmaRunProtectsThePullsBonusesInAndEndsOnTime) {
   EXPECT_NEAR(tickingFor + 1.0 / 60, 6.0, 0.05) << "the effect lasts its Duration";
   EXPECT_TRUE(end->at("hero")["commands"].empty());
   // Meanwhile the cones on his way were knocked aside and the coins off his line pulled in.
-  for (const Entry& e : trace.entries)
-    if (e["frame"] >= start->at("frame") && e["frame"] < end->at("frame"))
+  for (const Entry& e : trace.entries) {
+    if (e["frame"] >= start->at("frame") && e["frame"] < end->at("frame")) {
       EXPECT_FLOAT_EQ(Hero(e, "Speed"), 1.0f) << "frame " << e["frame"];
+    }
+  }
   const int distanceScore = static_cast<int>(Hero(*end, "DistanceProgress"));
   EXPECT_GE(end->at("score").get<int>(), distanceScore + 10 + 4 * 25);
   EXPECT_EQ(end->at("hero")["LostMoney"], 0);
@@ -196,6 +198,6 @@ TEST_P(LeavingTheRun, BooksTheScoreIntoStarsBestAndOverallResults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, LeavingTheRun, testing::Values("HomeButton", "ReplayButton"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& test) { return std::string(test.param); });
 
 }  // namespace

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenScript{"NoKey", "3 key-down", "expected a key name"},
                     BrokenScript{"NoElement", "3 click", "expected the object name"},
                     BrokenScript{"Trailing", "3 key-up w now", "unexpected text after the event"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(InputScript, TimesInSecondsAndClicksByNameDriveTheRun) {
   TempDir dir;
