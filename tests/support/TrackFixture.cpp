@@ -24,13 +24,13 @@ TrackContent::TrackContent() {
   Write("Settings.json", text.str());
 }
 
-void TrackContent::AddPattern(std::string_view folder, const PatternSpec& spec) const {
-  Write(fmt::format("Prefabs/Patterns/{}/{}.json", folder, spec.name),
+void TrackContent::AddPattern(std::string_view folder, const PatternSpec& pattern) const {
+  Write(fmt::format("Prefabs/Patterns/{}/{}.json", folder, pattern.name),
         fmt::format(R"({{"type": "ObjectTemplate", "root": {{"name": "{}", "components": [
           {{"type": "Pattern", "fields": {{"_frequency": {}, "_linesCovered": {}, "_isShawarma": {}}}}},
           {{"type": "BoxCollider2D", "fields": {{"size": [{}, 1], "isTrigger": true}}}},
           {{"type": "Rigidbody2D", "fields": {{"bodyType": "Kinematic", "gravityScale": 0}}}}]}}}})",
-                    spec.name, spec.frequency, spec.lines, spec.shawarma, spec.width));
+                    pattern.name, pattern.frequency, pattern.lines, pattern.shawarma, pattern.width));
 }
 
 ::PatternsSpawner& AddSpawnerWithZone(float zoneWidth) {

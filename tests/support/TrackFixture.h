@@ -27,7 +27,7 @@ class TrackContent : public TempContent {
  public:
   TrackContent();
   // `folder` below "Prefabs/Patterns/", for example "Common/0" or "Harbor/2".
-  void AddPattern(std::string_view folder, const PatternSpec& spec) const;
+  void AddPattern(std::string_view folder, const PatternSpec& pattern) const;
 };
 
 // A spawner with a spawn zone of the given width at the origin (the zone has no body, the
