@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -65,6 +66,30 @@ T* FindObjectOfType(bool includeInactive = false) {
   });
   return first;
 }
+// FindObjectsOfType for several types in one walk over the scenes: each list gets the live,
+// enabled components of its type in the loaded scenes, persistent first, in creation order.
+template <typename... Ts>
+void CollectObjectsOfTypes(std::vector<Ts*>&... lists) {
+  (lists.clear(), ...);
+  SceneManager& scenes = Application::Current().scenes();
+  for (Scene* scene : {&scenes.persistent(), &scenes.active()})
+    for (const auto& object : scene->objects()) {
+      if (object->IsBeingDestroyed()) continue;
+      int active = -1;  // unknown until a wanted component asks: walking the parents costs most
+      for (const auto& component : object->components()) {
+        const auto take = [&](auto& list) {
+          using T = std::remove_pointer_t<typename std::decay_t<decltype(list)>::value_type>;
+          T* c = ComponentCast<T>(component.get());
+          if (!c || c->IsBeingDestroyed() || !c->enabled()) return;
+          if (active < 0) active = object->activeInHierarchy() ? 1 : 0;
+          if (active == 1) list.push_back(c);
+        };
+        (take(lists), ...);
+        if (active == 0) break;
+      }
+    }
+}
+
 GameObject* FindObject(std::string_view name);
 std::vector<GameObject*> FindObjectsWithTag(std::string_view tag);
 

@@ -52,10 +52,11 @@ void RenderSystem::Step() {
   } else {
     _list.view = DefaultView();
   }
-  _sceneMasks = FindObjectsOfType<SpriteMask>();
-  for (const SpriteRenderer* renderer : FindObjectsOfType<SpriteRenderer>()) AddSprite(*renderer);
-  for (const ParticleSystem* system : FindObjectsOfType<ParticleSystem>()) AddParticles(*system);
-  for (const WorldText* text : FindObjectsOfType<WorldText>()) AddText(*text);
+  // One walk over the scenes for every kind of drawable.
+  CollectObjectsOfTypes(_sceneMasks, _sprites, _particles, _texts);
+  for (const SpriteRenderer* renderer : _sprites) AddSprite(*renderer);
+  for (const ParticleSystem* system : _particles) AddParticles(*system);
+  for (const WorldText* text : _texts) AddText(*text);
   _sceneMasks.clear();
   // A copy, so that a contributor may remove itself or others while the frame is built.
   const auto contributors = _contributors;

@@ -45,6 +45,10 @@ class RenderSystem : public System {
 
   DrawList _list;
   std::vector<SpriteMask*> _sceneMasks;  // of the frame being built
+  // The frame's drawables, kept between frames so their storage is reused.
+  std::vector<SpriteRenderer*> _sprites;
+  std::vector<ParticleSystem*> _particles;
+  std::vector<WorldText*> _texts;
   std::map<int, Contributor> _contributors;
   int _nextHandle = 1;
 };
