@@ -1,6 +1,11 @@
 # Warnings on and clean for every target of the project; floating point kept strict so that the
 # golden trace is the same in every build type.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -ffp-contract=off)
+# GCC 12 at -O2 reports std::string concatenations as overlapping copies (a known false positive,
+# fixed in GCC 13), which would bury real warnings in optimised builds.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-restrict)
+endif()
 if(VORN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
