@@ -9,7 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr long long kKeepUnusedFrames = 120;
 constexpr int kMaxRasterPixels = 4096;  // per side; larger draws are scaled up from this
 
 }  // namespace
@@ -61,11 +60,7 @@ SDL_Texture* SdlImageCache::Load(const Sprite& sprite, int width, int height) {
 
 void SdlImageCache::EndFrame() {
   ++_frame;
-  std::erase_if(_entries, [this](auto& item) {
-    if (_frame - item.second.lastUsed <= kKeepUnusedFrames) return false;
-    SDL_DestroyTexture(item.second.texture);
-    return true;
-  });
+  EvictUnusedTextures(_entries, _frame);
 }
 
 }  // namespace engine

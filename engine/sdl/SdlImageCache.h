@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "engine/render/Sprite.h"
+#include "engine/sdl/TextureEviction.h"
 
 namespace engine {
 
@@ -28,10 +29,7 @@ class SdlImageCache {
   void EndFrame();
 
  private:
-  struct Entry {
-    SDL_Texture* texture = nullptr;
-    long long lastUsed = 0;
-  };
+  using Entry = CachedTexture;
   using Key = std::tuple<std::string, int, int>;  // file, and pixel size for SVGs
 
   SDL_Texture* Load(const Sprite& sprite, int width, int height);

@@ -9,7 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr long long kKeepUnusedFrames = 120;
 constexpr int kMinPixelSize = 4;
 constexpr int kMaxPixelSize = 512;
 
@@ -78,11 +77,7 @@ SDL_Texture* SdlTextCache::Get(const std::string& text, int pixelSize) {
 
 void SdlTextCache::EndFrame() {
   ++_frame;
-  std::erase_if(_entries, [this](auto& item) {
-    if (_frame - item.second.lastUsed <= kKeepUnusedFrames) return false;
-    SDL_DestroyTexture(item.second.texture);
-    return true;
-  });
+  EvictUnusedTextures(_entries, _frame);
 }
 
 }  // namespace engine

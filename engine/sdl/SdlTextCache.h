@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/core/Math.h"
+#include "engine/sdl/TextureEviction.h"
 
 namespace engine {
 
@@ -31,10 +32,7 @@ class SdlTextCache {
   void EndFrame();
 
  private:
-  struct Entry {
-    SDL_Texture* texture = nullptr;
-    long long lastUsed = 0;
-  };
+  using Entry = CachedTexture;
   TTF_Font* Font(int pixelSize);
 
   SDL_Renderer* _renderer;
