@@ -1,6 +1,7 @@
 // Load on the leaderboard server: 32 kept-alive HTTPS connections together offer 1,000 requests a
-// second, uploads and neighbour lists in turn, against 100,000 stored results. The baseline is the
-// same load of refused requests (token check only, no database), measured in the same run.
+// second against 100,000 stored results, uploads in turn with top lists, or with neighbour lists as
+// the game asks after every run. The baseline is the same load of refused requests (token check
+// only, no database), measured in the same run.
 #include "apps/leaderboard-server/LeaderboardServer.h"
 #include "engine/core/Log.h"
 #include "tests/apps/leaderboard-server/TestCertificate.h"
@@ -114,11 +115,43 @@ Timings Load(int port, const std::filesystem::path& ca, const std::string& token
 bool IsUpload(int request) {
   return request % 2 == 0;
 }
-bool IsNeighbours(int request) {
+bool IsList(int request) {
   return request % 2 == 1;
 }
 
-void BM_UploadAndNeighbours(benchmark::State& state) {
+// The list request sent between two uploads, and the status that answers it.
+struct ListAsk {
+  httplib::Result (*send)(httplib::SSLClient& client, int player);
+  int status;
+  const char* counter;
+};
+
+const ListAsk kTopList{
+    [](httplib::SSLClient& client, int) { return client.Get("/api/users/user.scores"); }, 201,
+    "scores_p99_ms"};
+
+const ListAsk kNeighbourList{[](httplib::SSLClient& client, int player) {
+                               return client.Post("/api/users/user.neighbors",
+                                                  Record(Email(player), 0, Stamp(0)),
+                                                  "application/json");
+                             },
+                             200, "neighbours_p99_ms"};
+
+// Even requests upload a new best for a stored player; odd ones ask for a list.
+void SendMixed(httplib::SSLClient& client, const ListAsk& list, int connection, int i) {
+  const int player = (connection * 7919 + i * 104729) % kStoredPlayers;
+  if (IsUpload(i)) {
+    const auto result = client.Post(
+        "/api/users/user.create", Record(Email(player), 500'000 + i, Stamp(connection * 1000 + i)),
+        "application/json");
+    if (!result || result->status != 302) std::abort();
+  } else {
+    const auto result = list.send(client, player);
+    if (!result || result->status != list.status) std::abort();
+  }
+}
+
+void MeasureMix(benchmark::State& state, const ListAsk& list) {
   engine::Log::SetConsoleLevel(engine::LogLevel::Error);
   leaderboard_server::testing::TestCertificate certificate;
   const auto database = certificate.folder / "bench.db";
@@ -139,30 +172,28 @@ void BM_UploadAndNeighbours(benchmark::State& state) {
           const auto result = client.Post("/api/users/user.neighbors", "{}", "application/json");
           if (!result || result->status != 401) std::abort();
         });
-    const Timings mix = Load(
-        port, certificate.certificate, kToken,
-        [](httplib::SSLClient& client, int connection, int i) {
-          const int player = (connection * 7919 + i * 104729) % kStoredPlayers;
-          const auto result =
-              i % 2 == 0
-                  ? client.Post("/api/users/user.create",
-                                Record(Email(player), 500'000 + i, Stamp(connection * 1000 + i)),
-                                "application/json")
-                  : client.Post("/api/users/user.neighbors", Record(Email(player), 0, Stamp(0)),
-                                "application/json");
-          if (!result || (result->status != 302 && result->status != 200)) {
-            std::abort();
-          }
-        });
+    const Timings mix = Load(port, certificate.certificate, kToken,
+                             [&list](httplib::SSLClient& client, int connection, int i) {
+                               SendMixed(client, list, connection, i);
+                             });
     state.counters["rps"] = mix.RequestsPerSecond();
     state.counters["p50_ms"] = mix.Quantile(0.50);
     state.counters["p99_ms"] = mix.Quantile(0.99);
     state.counters["upload_p99_ms"] = mix.Quantile(0.99, IsUpload);
-    state.counters["neighbours_p99_ms"] = mix.Quantile(0.99, IsNeighbours);
+    state.counters[list.counter] = mix.Quantile(0.99, IsList);
     state.counters["baseline_rps"] = baseline.RequestsPerSecond();
     state.counters["baseline_p99_ms"] = baseline.Quantile(0.99);
     state.counters["p99_vs_baseline"] = mix.Quantile(0.99) / baseline.Quantile(0.99);
   }
+}
+
+void BM_UploadAndScores(benchmark::State& state) {
+  MeasureMix(state, kTopList);
+}
+BENCHMARK(BM_UploadAndScores)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_UploadAndNeighbours(benchmark::State& state) {
+  MeasureMix(state, kNeighbourList);
 }
 BENCHMARK(BM_UploadAndNeighbours)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
