@@ -2,7 +2,7 @@
 // [position, [users]] or the bare "[[]]" when there is nothing to show.
 #pragma once
 
-#include "apps/leaderboard-server/ResultStore.h"
+#include "apps/leaderboard-server/Standing.h"
 
 #include <optional>
 #include <string>

@@ -28,6 +28,10 @@ CREATE INDEX IF NOT EXISTS standings_by_rank ON standings(board, score DESC, res
 
 const std::string kColumns = "SELECT result_id, email, score, post_stamp FROM standings ";
 
+// Besides the all-time board, today's and yesterday's stay in memory; older days are read again
+// from SQLite if anyone asks for them.
+constexpr size_t kDayBoardsInMemory = 2;
+
 // Copying the WAL back into the database file ends in an fsync that can take a loaded disk tens of
 // milliseconds; a background thread does it, so no request waits for one.
 constexpr std::chrono::milliseconds kCheckpointInterval{500};
@@ -44,15 +48,22 @@ std::optional<Standing> NextStanding(SqliteStatement& row) {
   return Standing{row.Int(0), row.Text(1), row.Int(2), row.Text(3)};
 }
 
-bool Insert(SqliteConnection& db, const ResultRecord& record) {
+// What a new result changed: its identifier and the boards on which it became the player's best.
+struct Inserted {
+  std::int64_t id = 0;
+  std::vector<std::string_view> improvedBoards;  // views of constants or of the record's stamp
+};
+
+// Empty for a result already stored.
+std::optional<Inserted> Insert(SqliteConnection& db, const ResultRecord& record) {
   db.Query("INSERT OR IGNORE INTO results(email, score, post_stamp) VALUES(?1, ?2, ?3)")
       ->Bind(1, record.email)
       .Bind(2, record.score)
       .Bind(3, record.postStamp)
       .Step();
-  if (db.Changes() == 0) return false;
+  if (db.Changes() == 0) return std::nullopt;
 
-  const std::int64_t id = db.LastInsertId();
+  Inserted inserted{db.LastInsertId(), {}};
   for (std::string_view board : {ResultStore::kAllTime, DayOfStamp(record.postStamp)}) {
     db.Query(
           "INSERT INTO standings(board, email, result_id, score, post_stamp) "
@@ -61,32 +72,13 @@ bool Insert(SqliteConnection& db, const ResultRecord& record) {
           "post_stamp = excluded.post_stamp WHERE excluded.score > standings.score")
         ->Bind(1, board)
         .Bind(2, record.email)
-        .Bind(3, id)
+        .Bind(3, inserted.id)
         .Bind(4, record.score)
         .Bind(5, record.postStamp)
         .Step();
+    if (db.Changes() > 0) inserted.improvedBoards.push_back(board);
   }
-  return true;
-}
-
-// The row just better than `player` (`better`) or just worse: first among equal scores, then
-// across the nearest other score. Two index seeks instead of one OR the planner cannot use.
-std::optional<Standing> Adjacent(SqliteConnection& db, std::string_view board,
-                                 const Standing& player, bool better) {
-  const std::string sameScore =
-      better ? "WHERE board = ?1 AND score = ?2 AND result_id < ?3 ORDER BY result_id DESC LIMIT 1"
-             : "WHERE board = ?1 AND score = ?2 AND result_id > ?3 ORDER BY result_id LIMIT 1";
-  const std::string otherScore =
-      better ? "WHERE board = ?1 AND score > ?2 ORDER BY score, result_id DESC LIMIT 1"
-             : "WHERE board = ?1 AND score < ?2 ORDER BY score DESC, result_id LIMIT 1";
-  {
-    auto tie = db.Query(kColumns + sameScore);
-    tie->Bind(1, board).Bind(2, player.score).Bind(3, player.id);
-    if (auto row = NextStanding(*tie)) return row;
-  }
-  auto other = db.Query(kColumns + otherScore);
-  other->Bind(1, board).Bind(2, player.score);
-  return NextStanding(*other);
+  return inserted;
 }
 
 }  // namespace
@@ -99,6 +91,8 @@ ResultStore::ResultStore(const std::filesystem::path& path, size_t connections)
     db->Execute(kSchema);
     db->Execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
     transaction.Commit();
+    std::lock_guard writer(_writer);
+    LoadBoard(*db, kAllTime);
   }
   _checkpointer = std::jthread([this](std::stop_token stop) { CheckpointUntilStopped(stop); });
 }
@@ -127,9 +121,51 @@ size_t ResultStore::AddAll(std::span<const ResultRecord> records) {
   std::lock_guard lock(_writer);  // taken second, so no writer holds it while waiting for a reader
   SqliteTransaction transaction(*db, SqliteTransaction::Kind::Write);
   size_t added = 0;
-  for (const ResultRecord& record : records) added += Insert(*db, record) ? 1 : 0;
+  std::vector<BoardChange> changes;
+  for (const ResultRecord& record : records) {
+    const auto inserted = Insert(*db, record);
+    if (!inserted) continue;
+    ++added;
+    for (std::string_view board : inserted->improvedBoards) {
+      changes.push_back(
+          {std::string(board), {inserted->id, record.email, record.score, record.postStamp}});
+    }
+  }
   transaction.Commit();
+  Publish(changes);
   return added;
+}
+
+void ResultStore::Publish(const std::vector<BoardChange>& changes) {
+  std::unique_lock lock(_boardsMutex);
+  for (const BoardChange& change : changes) {
+    // A board not in memory is read whole from SQLite when it is next asked for.
+    if (const auto board = _boards.find(change.board); board != _boards.end()) {
+      board->second.Put(change.best);
+    }
+  }
+}
+
+void ResultStore::LoadBoard(SqliteConnection& db, std::string_view board) {
+  BoardIndex index;
+  {
+    auto rows = db.Query(kColumns + "WHERE board = ?1");
+    rows->Bind(1, board);
+    while (auto row = NextStanding(*rows)) index.Put(*row);
+  }
+  std::unique_lock lock(_boardsMutex);
+  _boards.insert_or_assign(std::string(board), std::move(index));
+  // Day names sort by date, so the oldest days go first; the board just read stays.
+  size_t days = 0;
+  for (const auto& [name, rows] : _boards) days += name == kAllTime ? 0 : 1;
+  for (auto day = _boards.begin(); days > kDayBoardsInMemory;) {
+    if (day->first == kAllTime || day->first == board) {
+      ++day;
+    } else {
+      day = _boards.erase(day);
+      --days;
+    }
+  }
 }
 
 std::vector<Standing> ResultStore::Top(std::string_view board, size_t count) {
@@ -142,35 +178,24 @@ std::vector<Standing> ResultStore::Top(std::string_view board, size_t count) {
 }
 
 std::optional<Neighbourhood> ResultStore::Around(std::string_view board, std::string_view email) {
+  {
+    std::shared_lock lock(_boardsMutex);
+    if (const auto found = _boards.find(board); found != _boards.end()) {
+      return found->second.Around(email);
+    }
+  }
   auto db = _pool.Acquire();
-  // One read transaction, so the rank and the rows come from the same snapshot.
-  SqliteTransaction snapshot(*db, SqliteTransaction::Kind::Read);
-
-  std::optional<Standing> player;
+  // Boards are loaded and dropped only with the writer lock held, so this one stays while asked.
+  std::lock_guard writer(_writer);
   {
-    auto own = db->Query(kColumns + "WHERE board = ?1 AND email = ?2");
-    own->Bind(1, board).Bind(2, email);
-    player = NextStanding(*own);
+    std::shared_lock lock(_boardsMutex);
+    if (!_boards.contains(board)) {
+      lock.unlock();
+      LoadBoard(*db, board);
+    }
   }
-  if (!player) return std::nullopt;
-
-  Neighbourhood around;
-  {
-    auto rank = db->Query(
-        "SELECT (SELECT COUNT(*) FROM standings WHERE board = ?1 AND score > ?2) + "
-        "(SELECT COUNT(*) FROM standings WHERE board = ?1 AND score = ?2 AND result_id < ?3)");
-    rank->Bind(1, board).Bind(2, player->score).Bind(3, player->id).Step();
-    around.position = rank->Int(0) + 1;
-  }
-  // The game numbers the rows from the one above the player, so the leader is sent alone.
-  if (around.position == 1) {
-    around.rows.push_back(*player);
-    return around;
-  }
-  if (auto above = Adjacent(*db, board, *player, true)) around.rows.push_back(*above);
-  around.rows.push_back(*player);
-  if (auto below = Adjacent(*db, board, *player, false)) around.rows.push_back(*below);
-  return around;
+  std::shared_lock lock(_boardsMutex);
+  return _boards.find(board)->second.Around(email);
 }
 
 }  // namespace leaderboard_server

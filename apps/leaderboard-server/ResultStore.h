@@ -1,15 +1,20 @@
 // Every result the game has sent, kept in SQLite, and the standings built from them: one board
-// for all time and one per server day, each holding every player's best result.
+// for all time and one per server day, each holding every player's best result. The all-time board
+// and the latest day boards are mirrored in memory for ranking.
 #pragma once
 
+#include "apps/leaderboard-server/BoardIndex.h"
 #include "apps/leaderboard-server/ConnectionPool.h"
 #include "apps/leaderboard-server/ResultRecord.h"
+#include "apps/leaderboard-server/Standing.h"
 
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,20 +22,6 @@
 #include <vector>
 
 namespace leaderboard_server {
-
-// One row of a list: a player's best result on a board.
-struct Standing {
-  std::int64_t id = 0;  // the stored result's identifier
-  std::string email;
-  std::int64_t score = 0;
-  std::string postStamp;
-};
-
-// A player's place on a board and the rows from the one above to the one below.
-struct Neighbourhood {
-  std::int64_t position = 0;  // counted from 1
-  std::vector<Standing> rows;
-};
 
 class ResultStore {
  public:
@@ -50,11 +41,22 @@ class ResultStore {
   std::optional<Neighbourhood> Around(std::string_view board, std::string_view email);
 
  private:
+  struct BoardChange {
+    std::string board;
+    Standing best;
+  };
+
+  // Both run with `_writer` held, so no write commits between reading a board and mirroring it.
+  void LoadBoard(SqliteConnection& db, std::string_view board);
+  void Publish(const std::vector<BoardChange>& changes);
   void CheckpointUntilStopped(std::stop_token stop);
 
   ConnectionPool _pool;
   // Writers queue here rather than in SQLite, whose busy handler sleeps for milliseconds.
   std::mutex _writer;
+  // Boards in memory, each in step with what is committed; taken after `_writer` when both are.
+  std::shared_mutex _boardsMutex;
+  std::map<std::string, BoardIndex, std::less<>> _boards;
   SqliteConnection _checkpointConnection;
   std::mutex _checkpointMutex;
   std::condition_variable_any _checkpointWake;

@@ -1,0 +1,35 @@
+#include "apps/leaderboard-server/BoardIndex.h"
+
+namespace leaderboard_server {
+
+void BoardIndex::Put(const Standing& best) {
+  auto [row, added] = _rows.try_emplace(best.email, best);
+  if (!added) {
+    _order.erase(Place{row->second.score, row->second.id});
+    row->second = best;
+  }
+  _order.insert({Place{best.score, best.id}, &row->second});
+}
+
+std::optional<Neighbourhood> BoardIndex::Around(std::string_view email) const {
+  const auto row = _rows.find(email);
+  if (row == _rows.end()) return std::nullopt;
+  const Standing& player = row->second;
+  const auto place = _order.find(Place{player.score, player.id});
+
+  Neighbourhood around;
+  around.position = static_cast<std::int64_t>(_order.order_of_key(place->first)) + 1;
+  // The game numbers the rows from the one above the player, so the leader is sent alone.
+  if (around.position == 1) {
+    around.rows.push_back(player);
+    return around;
+  }
+  around.rows.push_back(*std::prev(place)->second);
+  around.rows.push_back(player);
+  if (const auto below = std::next(place); below != _order.end()) {
+    around.rows.push_back(*below->second);
+  }
+  return around;
+}
+
+}  // namespace leaderboard_server

@@ -1,0 +1,46 @@
+// One board's standings held in memory in list order, so a player's place and the rows beside it
+// cost a tree walk instead of counting every better row in SQLite.
+#pragma once
+
+#include "apps/leaderboard-server/Standing.h"
+
+#include <ext/pb_ds/assoc_container.hpp>
+#include <ext/pb_ds/tree_policy.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace leaderboard_server {
+
+class BoardIndex {
+ public:
+  // Sets the player's row; a player already on the board moves to the new place.
+  void Put(const Standing& best);
+  // Empty when the player has no row on the board.
+  std::optional<Neighbourhood> Around(std::string_view email) const;
+
+ private:
+  // List order: higher score first, then the result stored first.
+  struct Place {
+    std::int64_t score;
+    std::int64_t id;
+    bool operator<(const Place& other) const {
+      return score != other.score ? score > other.score : id < other.id;
+    }
+  };
+  struct EmailHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view email) const { return std::hash<std::string_view>{}(email); }
+  };
+  // The tree counts the rows under each node, which gives a row's place in O(log n).
+  using Order = __gnu_pbds::tree<Place, const Standing*, std::less<Place>, __gnu_pbds::rb_tree_tag,
+                                 __gnu_pbds::tree_order_statistics_node_update>;
+
+  std::unordered_map<std::string, Standing, EmailHash, std::equal_to<>> _rows;
+  Order _order;  // points into _rows, whose elements stay put when it rehashes
+};
+
+}  // namespace leaderboard_server
