@@ -20,6 +20,7 @@ Application::Application(std::unique_ptr<Backend> backend)
       _previous(gCurrent) {
   gCurrent = this;
   _scenes = std::make_unique<SceneManager>();
+  _components = std::make_unique<ComponentIndex>(_scenes->persistent());
 }
 
 Application::~Application() {
@@ -54,7 +55,7 @@ void Application::StepSystems(FramePhase phase) {
 }
 
 void Application::RegisterComponent(Component& component) {
-  _components.emplace_back(&component);
+  _components->Add(component);
 }
 
 void Application::QueueStart(Component& component) {
@@ -63,9 +64,10 @@ void Application::QueueStart(Component& component) {
 
 template <typename Fn>
 void Application::ForEachLiveComponent(Fn&& fn) {
-  const size_t count = _components.size();  // components added during the loop wait a frame
+  const std::vector<Component*>& all = _components->all();
+  const size_t count = all.size();  // components added during the loop wait a frame
   for (size_t i = 0; i < count; ++i) {
-    Component* c = _components[i].Get();
+    Component* c = all[i];
     if (c && c->_live && !c->_beingDestroyed) fn(*c);
   }
 }
@@ -129,7 +131,7 @@ void Application::Shutdown() {
   _shutDown = true;
   ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
   _scenes->UnloadAll();
-  _components.clear();
+  _components->Compact();
   _pendingStart.clear();
 }
 
@@ -179,7 +181,7 @@ void Application::RunDestruction() {
     }
   }
   _destroyNow.clear();
-  std::erase_if(_components, [](const Ref<Component>& ref) { return !ref; });
+  _components->Compact();
 }
 
 void Application::DestroyImmediate(GameObject& object) {

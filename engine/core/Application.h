@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/Backend.h"
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/Input.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
@@ -79,6 +80,7 @@ class Application {
   // --- Engine internals ---
   unsigned long long NextCreationIndex() { return _nextCreationIndex++; }
   void RegisterComponent(Component& component);
+  ComponentIndex& components() { return *_components; }
   void QueueStart(Component& component);
   void Destroy(GameObject& object, float delaySeconds);
   void Destroy(Component& component, float delaySeconds);
@@ -108,10 +110,11 @@ class Application {
   InputTracker _inputTracker;
   RoutineScheduler _routines;
   std::unique_ptr<SceneManager> _scenes;
-  // Keyed by the type's type_info, which is unique in one executable: found without comparing names.
+  // Keyed by the type's type_info, which is unique in one executable: found without comparing
+  // names.
   std::unordered_map<const std::type_info*, System*> _systems;
   std::vector<std::unique_ptr<System>> _systemOrder;
-  std::vector<Ref<Component>> _components;  // creation order
+  std::unique_ptr<ComponentIndex> _components;
   std::vector<Ref<Component>> _pendingStart;
   std::vector<Ref<Object>> _destroyNow;
   std::vector<DelayedDestroy> _destroyLater;

@@ -3,6 +3,8 @@
 // OnDestroy; OnApplicationQuit for every live component when the application quits.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -50,13 +52,15 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Application;
+  friend class ComponentIndex;
 
   GameObject* _gameObject = nullptr;
   bool _enabled = true;
-  bool _created = false;      // OnCreate has run
-  bool _live = false;         // between OnEnable and OnDisable
-  bool _started = false;      // OnStart has run
+  bool _created = false;  // OnCreate has run
+  bool _live = false;     // between OnEnable and OnDisable
+  bool _started = false;  // OnStart has run
   bool _beingDestroyed = false;
+  size_t _indexSlot = 0;  // place in the application's ComponentIndex
 };
 
 }  // namespace engine

@@ -9,11 +9,13 @@ namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string objectName)
     : name(std::move(objectName)),
+      _app(&Application::Current()),
       _scene(&scene),
       _transform(*this),
-      _creationIndex(Application::Current().NextCreationIndex()) {}
+      _creationIndex(_app->NextCreationIndex()) {}
 
 GameObject::~GameObject() {
+  for (const auto& c : _components) _app->components().Remove(*c);
   // Children are owned by the scene; only the links go here.
   _transform.Detach();
   for (Transform* child : _transform._children) child->_parent = nullptr;
@@ -41,7 +43,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component& added = *component;
   added._gameObject = this;
   _components.push_back(std::move(component));
-  Application::Current().RegisterComponent(added);
+  _app->RegisterComponent(added);
   if (_awake && activeInHierarchy()) {
     added._created = true;
     added.OnCreate();
@@ -57,6 +59,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
 std::unique_ptr<Component> GameObject::TakeComponent(Component& component) {
   for (auto it = _components.begin(); it != _components.end(); ++it) {
     if (it->get() == &component) {
+      _app->components().Remove(component);
       std::unique_ptr<Component> taken = std::move(*it);
       _components.erase(it);
       return taken;

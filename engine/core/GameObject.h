@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Application;
 class Scene;
 
 class GameObject : public Object {
@@ -102,6 +103,7 @@ class GameObject : public Object {
   void Activate();
   void Deactivate();
 
+  Application* _app;  // whose component index lists this object's components
   Scene* _scene;
   Transform _transform;
   std::vector<std::unique_ptr<Component>> _components;

@@ -75,6 +75,7 @@ void SceneManager::MoveToPersistent(GameObject& object) {
   };
   collect(collect, object);
   for (GameObject* o : subtree) _persistent->Adopt(from.Release(*o));
+  Application::Current().components().SceneChanged();
 }
 
 void SceneManager::UnloadAll() {

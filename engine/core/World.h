@@ -32,19 +32,19 @@ void Destroy(Component& component, float delaySeconds = 0);
 // creation order, until it returns false.
 template <typename T, typename Visit>
 void VisitObjectsOfType(bool includeInactive, Visit&& visit) {
-  SceneManager& scenes = Application::Current().scenes();
-  for (Scene* scene : {&scenes.persistent(), &scenes.active()})
-    for (const auto& object : scene->objects()) {
-      if (object->IsBeingDestroyed()) continue;
-      bool activeChecked = includeInactive;  // walking the parents costs more than the casts
-      for (const auto& component : object->components()) {
-        T* c = ComponentCast<T>(component.get());
-        if (!c || c->IsBeingDestroyed() || (!includeInactive && !c->enabled())) continue;
-        if (!activeChecked && !object->activeInHierarchy()) break;
-        activeChecked = true;
-        if (!visit(*c)) return;
-      }
-    }
+  Application& app = Application::Current();
+  const Scene* persistent = &app.scenes().persistent();
+  const Scene* active = &app.scenes().active();
+  const std::vector<ComponentIndex::Entry>& entries = app.components().Of<T>();
+  // By index: a visit may add components.
+  for (size_t i = 0; i < entries.size(); ++i) {
+    Component& c = *entries[i].component;
+    const GameObject& object = c.gameObject();
+    if (&object.scene() != active && &object.scene() != persistent) continue;  // templates
+    if (c.IsBeingDestroyed() || object.IsBeingDestroyed()) continue;
+    if (!includeInactive && (!c.enabled() || !object.activeInHierarchy())) continue;
+    if (!visit(*static_cast<T*>(entries[i].typed))) return;
+  }
 }
 
 // Live components of type T in the loaded scenes (persistent first), in creation order.
@@ -66,28 +66,18 @@ T* FindObjectOfType(bool includeInactive = false) {
   });
   return first;
 }
-// FindObjectsOfType for several types in one walk over the scenes: each list gets the live,
-// enabled components of its type in the loaded scenes, persistent first, in creation order.
+// FindObjectsOfType for several types at once, into lists whose storage is reused.
 template <typename... Ts>
 void CollectObjectsOfTypes(std::vector<Ts*>&... lists) {
-  (lists.clear(), ...);
-  SceneManager& scenes = Application::Current().scenes();
-  for (Scene* scene : {&scenes.persistent(), &scenes.active()})
-    for (const auto& object : scene->objects()) {
-      if (object->IsBeingDestroyed()) continue;
-      int active = -1;  // unknown until a wanted component asks: walking the parents costs most
-      for (const auto& component : object->components()) {
-        const auto take = [&](auto& list) {
-          using T = std::remove_pointer_t<typename std::decay_t<decltype(list)>::value_type>;
-          T* c = ComponentCast<T>(component.get());
-          if (!c || c->IsBeingDestroyed() || !c->enabled()) return;
-          if (active < 0) active = object->activeInHierarchy() ? 1 : 0;
-          if (active == 1) list.push_back(c);
-        };
-        (take(lists), ...);
-        if (active == 0) break;
-      }
-    }
+  const auto collect = [](auto& list) {
+    using T = std::remove_pointer_t<typename std::decay_t<decltype(list)>::value_type>;
+    list.clear();
+    VisitObjectsOfType<T>(false, [&](T& c) {
+      list.push_back(&c);
+      return true;
+    });
+  };
+  (collect(lists), ...);
 }
 
 GameObject* FindObject(std::string_view name);
