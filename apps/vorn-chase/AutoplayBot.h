@@ -1,18 +1,23 @@
-// A small player for soak runs and benchmarks: each frame it looks at the road ahead as a player
-// would (obstacles and bullets on the hero's way, money and power-ups, how fast things come) and
-// answers with keys: W/S to change line, space to jump over what it cannot dodge in time. It
-// presses play on the menu and replay when a run is over, so a soak run goes on.
+// A small player for soak runs and benchmarks: it watches the road ahead as a player would
+// (obstacles, deadly ones, cars, pedestrians, bullets, coins and power-ups, how fast each comes),
+// plans a short route over the three lines and answers with keys: W/S to change line, space to
+// jump. It presses play on the menu and replay when a run is over, so a soak run goes on.
 #pragma once
 
-#include <map>
-
+#include "apps/vorn-chase/RoadView.h"
+#include "apps/vorn-chase/RoutePlanner.h"
 #include "engine/core/Application.h"
 #include "engine/headless/HeadlessBackend.h"
+
+class VornController;
 
 namespace vorn_app {
 
 class AutoplayBot {
  public:
+  // Frames between two plans; the route of the last plan is followed in between.
+  static constexpr long long kPlanFrames = 2;
+
   // Queues the bot's look at the world before the input step of every frame from now on.
   void Attach(engine::HeadlessBackend& backend);
   // One decision: reads the world after the last frame and presses or releases keys.
@@ -22,13 +27,18 @@ class AutoplayBot {
   void Hold(engine::InputTracker& input, const char* key);
   // Clicks the play or replay button when one is on screen; true while it does.
   bool PressStartButton(engine::Application& app, engine::InputTracker& input);
+  HeroView LookAtHero(const VornController& hero, float now, float frameSeconds);
 
   const char* _held = nullptr;  // the steering key held down, if any
   bool _spaceDown = false;
   bool _pointerDown = false;
   engine::Vec2 _pointerAt;
-  // Last seen x of each thing on the road, by creation index, to measure how fast it comes.
-  std::map<unsigned long long, float> _lastX;
+  RoadView _road;
+  Route _route;
+  long long _routeFrame = -kPlanFrames;
+  // Game time at which the bot's last jump left the road, and how long that jump lasts.
+  float _jumpedAt = -1;
+  float _jumpSeconds = 0;
 };
 
 }  // namespace vorn_app

@@ -1,0 +1,113 @@
+#include "apps/vorn-chase/RoadView.h"
+
+#include <algorithm>
+
+#include "engine/core/Application.h"
+#include "engine/core/Transform.h"
+#include "track/Bonus.h"
+#include "track/GameObstacle.h"
+#include "track/Pedestrian.h"
+
+namespace vorn_app {
+namespace {
+
+// How far down a pedestrian walks when it crosses (world units).
+constexpr float kPedestrianWalkDistance = 1.5f;
+// A pattern holds obstacles, bonus holders and pedestrians, whose bodies are one level deeper.
+constexpr int kPatternDepth = 3;
+
+RoadThing::Kind KindOf(BonusCommand command) {
+  switch (command) {
+    case BonusCommand::Money:
+      return RoadThing::Kind::Money;
+    case BonusCommand::Speed:
+      return RoadThing::Kind::Shawarma;
+    default:
+      return RoadThing::Kind::PowerUp;
+  }
+}
+
+}  // namespace
+
+void RoadView::Update(long long frame, float frameSeconds, float roadSpeed) {
+  if (frame - _lastDiscovery >= kDiscoverFrames) Discover(frame);
+  _things.clear();
+  for (Tracked& tracked : _tracked) {
+    const engine::Collider2D* collider = tracked.collider.Get();
+    if (!collider || !collider->enabled()) continue;  // collected, crashed or knocked away
+    const engine::Rect box = collider->bounds();
+    const engine::Vec2 at = box.center();
+    if (tracked.measured && frameSeconds > 0) {
+      tracked.velocity = {(at.x - tracked.last.x) / frameSeconds,
+                          (at.y - tracked.last.y) / frameSeconds};
+    } else if (!tracked.measured) {
+      tracked.velocity = {-roadSpeed, 0};
+      tracked.startY = at.y;
+    }
+    tracked.measured = true;
+    tracked.last = at;
+    const float fallReach =
+        tracked.pedestrian ? std::max(0.0f, kPedestrianWalkDistance - (tracked.startY - at.y)) : 0;
+    _things.push_back({tracked.kind, box, tracked.velocity, fallReach});
+  }
+}
+
+bool RoadView::LineHeights(std::array<float, 3>& heights) const {
+  const PatternsSpawner* spawner = _spawner.Get();
+  if (!spawner) return false;
+  const float bottom = spawner->transform().position().y + spawner->_y_StartPos;
+  for (size_t line = 0; line < heights.size(); ++line)
+    heights[line] = bottom + spawner->_y_LineHeight * static_cast<float>(line);
+  return true;
+}
+
+void RoadView::Discover(long long frame) {
+  _lastDiscovery = frame;
+  if (!_spawner) _spawner = PatternsSpawner::Instance();
+  std::vector<Tracked> found;
+  found.reserve(_tracked.size() + 8);
+  if (PatternsSpawner* spawner = _spawner.Get())
+    for (engine::Transform* pattern : spawner->transform().children())
+      Walk(pattern->gameObject(), 1, found);
+  // The van's bullets and barrels fly on their own at the scene root.
+  for (engine::GameObject* root : engine::Application::Current().scenes().active().RootObjects())
+    if (root->GetComponent<GameObstacle>()) Walk(*root, kPatternDepth, found);
+  _tracked = std::move(found);
+}
+
+void RoadView::Walk(engine::GameObject& object, int depth, std::vector<Tracked>& found) const {
+  if (object.IsBeingDestroyed() || !object.activeInHierarchy()) return;
+  if (const GameObstacle* obstacle = object.GetComponent<GameObstacle>()) {
+    const engine::Transform* parent = object.transform().parent();
+    const bool pedestrian = parent && parent->gameObject().GetComponent<Pedestrian>();
+    Track(object, obstacle->deadly ? RoadThing::Kind::Deadly : RoadThing::Kind::Obstacle,
+          pedestrian, found);
+    return;
+  }
+  if (const Bonus* bonus = object.GetComponent<Bonus>()) {
+    if (!bonus->collected) Track(object, KindOf(bonus->bType), false, found);
+    return;
+  }
+  if (depth >= kPatternDepth) return;
+  for (engine::Transform* child : object.transform().children())
+    Walk(child->gameObject(), depth + 1, found);
+}
+
+void RoadView::Track(engine::GameObject& object, RoadThing::Kind kind, bool pedestrian,
+                     std::vector<Tracked>& found) const {
+  engine::Collider2D* collider = object.GetComponent<engine::Collider2D>();
+  if (!collider) return;
+  const auto known = std::find_if(_tracked.begin(), _tracked.end(),
+                                  [&](const Tracked& t) { return t.collider.Get() == collider; });
+  if (known != _tracked.end()) {
+    found.push_back(*known);
+    return;
+  }
+  Tracked tracked;
+  tracked.collider = collider;
+  tracked.kind = kind;
+  tracked.pedestrian = pedestrian;
+  found.push_back(tracked);
+}
+
+}  // namespace vorn_app

@@ -1,0 +1,161 @@
+#include "apps/vorn-chase/RoutePlanner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace vorn_app {
+namespace {
+
+// What a route loses, in missed coins: a crash costs about a third of the chase lead, which is
+// worth several coins; a deadly obstacle ends the run.
+constexpr float kCoinCost = 10;
+constexpr float kPowerUpWorth = 5;
+// About the coins of the patterns that come during a shawarma run.
+constexpr float kShawarmaCost = 80;
+constexpr float kCrashCost = 70;
+constexpr float kDeadlyCost = 5000;
+// Later things are less certain (the road's speed and the pedestrians change): they weigh less.
+constexpr float kLaterDiscountPerSecond = 0.3f;
+// Room kept between the body and an obstacle, and overlap needed to be sure of a coin (world).
+constexpr float kObstacleMargin = 0.12f;
+constexpr float kCoinMargin = 0.12f;
+// A pedestrian crossing walks down this fast once it goes (world units per second).
+constexpr float kPedestrianWalkSpeed = 0.75f;
+// Seconds between the jump key and the body leaving the road.
+constexpr float kJumpLatencySeconds = 1.0f / 30;
+// Samples per second while a thing passes the body; at least two per thing.
+constexpr float kSamplesPerSecond = 30;
+constexpr int kMaxSamples = 12;
+// Seconds after which a route may switch lines.
+constexpr float kSwitchTimes[] = {0.2f, 0.45f, 0.75f, 1.1f};
+// Below this approach speed (world units per second) a thing counts as keeping pace.
+constexpr float kMinApproachSpeed = 0.2f;
+
+struct Sample {
+  float t = 0;
+  float low = 0, high = 0;  // the thing's height range then, margins applied
+};
+
+struct Passing {
+  RoadThing::Kind kind;
+  float weight = 1;
+  int first = 0, count = 0;  // into the samples
+};
+
+bool Overlap(float lowA, float highA, float lowB, float highB) {
+  return lowA < highB && lowB < highA;
+}
+
+float MoveTowards(float from, float to, float maxStep) {
+  if (std::abs(to - from) <= maxStep) return to;
+  return from + (to > from ? maxStep : -maxStep);
+}
+
+bool BodyOff(const HeroView& hero, bool jump, float t) {
+  if (t < hero.shieldLeft) return true;
+  return jump && t >= kJumpLatencySeconds && t < hero.jumpSeconds;
+}
+
+// When each thing passes the body and where it is meanwhile; things that never meet the body's
+// column within the horizon are left out.
+void CollectPassings(const HeroView& hero, std::span<const RoadThing> things,
+                     std::vector<Passing>& passings, std::vector<Sample>& samples) {
+  for (const RoadThing& thing : things) {
+    const float approach = -thing.velocity.x;
+    float arrive = 0, leave = kPlanHorizonSeconds;
+    if (approach >= kMinApproachSpeed) {
+      arrive = std::max(0.0f, (thing.box.x - hero.body.xMax()) / approach);
+      leave = (thing.box.xMax() - hero.body.x) / approach;
+    } else if (!Overlap(thing.box.x, thing.box.xMax(), hero.body.x, hero.body.xMax())) {
+      continue;
+    }
+    if (leave < 0 || arrive > kPlanHorizonSeconds) continue;
+    leave = std::min(leave, kPlanHorizonSeconds + 0.5f);
+    const bool money = thing.kind == RoadThing::Kind::Money;
+    const float margin = money ? -kCoinMargin : kObstacleMargin;
+    const int count = std::clamp(
+        static_cast<int>(std::ceil((leave - arrive) * kSamplesPerSecond)) + 1, 2, kMaxSamples);
+    Passing passing{thing.kind, 1 / (1 + kLaterDiscountPerSecond * arrive),
+                    static_cast<int>(samples.size()), count};
+    for (int i = 0; i < count; ++i) {
+      const float t = arrive + (leave - arrive) * static_cast<float>(i) / (count - 1);
+      const float drift = thing.velocity.y * t;
+      const float fall = std::min(thing.fallReach, kPedestrianWalkSpeed * t);
+      samples.push_back({t, thing.box.y + std::min(drift, -fall) - margin,
+                         thing.box.yMax() + std::max(drift, 0.0f) + margin});
+    }
+    passings.push_back(passing);
+  }
+}
+
+}  // namespace
+
+float VerticalOnRoute(const Route& route, float vertical, float verticalSpeed, float seconds) {
+  if (seconds <= route.switchAt) return MoveTowards(vertical, route.first, verticalSpeed * seconds);
+  const float atSwitch = MoveTowards(vertical, route.first, verticalSpeed * route.switchAt);
+  return MoveTowards(atSwitch, route.second, verticalSpeed * (seconds - route.switchAt));
+}
+
+Route PlanRoute(const HeroView& hero, std::span<const RoadThing> things, const Route* previous) {
+  std::vector<Passing> passings;
+  std::vector<Sample> samples;
+  passings.reserve(things.size());
+  samples.reserve(things.size() * 6);
+  CollectPassings(hero, things, passings, samples);
+
+  const auto cost = [&](Route& route, float bestSoFar) {
+    float total = 0.02f * std::abs(route.first - hero.vertical) +
+                  0.01f * std::abs(route.second - 0.5f) + (route.jump ? 0.5f : 0);
+    if (previous && std::abs(previous->first - route.first) < 1e-3f) total -= 0.05f;
+    for (const Passing& passing : passings) {
+      const bool money = passing.kind == RoadThing::Kind::Money;
+      const bool wanted = money || passing.kind == RoadThing::Kind::PowerUp;
+      bool touched = false;
+      for (int i = passing.first; i < passing.first + passing.count && !touched; ++i) {
+        const Sample& s = samples[static_cast<size_t>(i)];
+        if (BodyOff(hero, route.jump, s.t)) continue;
+        const float rise =
+            (VerticalOnRoute(route, hero.vertical, hero.verticalSpeed, s.t) - hero.vertical) *
+            hero.worldPerVertical;
+        touched = Overlap(hero.body.y + rise, hero.body.yMax() + rise, s.low, s.high);
+      }
+      if (money && !touched) total += kCoinCost * passing.weight;
+      if (passing.kind == RoadThing::Kind::PowerUp && touched) total -= kPowerUpWorth;
+      if (passing.kind == RoadThing::Kind::Shawarma && touched) total += kShawarmaCost;
+      if (!wanted && passing.kind != RoadThing::Kind::Shawarma && touched && hero.canCrash)
+        total +=
+            (passing.kind == RoadThing::Kind::Deadly ? kDeadlyCost : kCrashCost) * passing.weight;
+      if (total > bestSoFar) break;
+    }
+    route.cost = total;
+    return total;
+  };
+
+  // Where a route may go: the lines, the ends of the range and half-way between the lines.
+  std::vector<float> places{0, 1};
+  for (size_t i = 0; i < hero.lines.size(); ++i) {
+    places.push_back(hero.lines[i]);
+    if (i + 1 < hero.lines.size()) places.push_back((hero.lines[i] + hero.lines[i + 1]) / 2);
+  }
+  Route best{hero.vertical, 0, hero.vertical};
+  float bestCost = cost(best, 1e30f);
+  const auto consider = [&](Route route) {
+    if (cost(route, bestCost) < bestCost) {
+      best = route;
+      bestCost = route.cost;
+    }
+  };
+  for (const bool jump : {false, true}) {
+    if (jump && !hero.canJump) break;
+    for (const float first : places) {
+      consider({first, 0, first, jump});
+      for (const float switchAt : kSwitchTimes)
+        for (const float second : hero.lines)
+          if (std::abs(second - first) > 1e-3f) consider({first, switchAt, second, jump});
+    }
+  }
+  return best;
+}
+
+}  // namespace vorn_app
