@@ -66,8 +66,12 @@ ResourceCache::~ResourceCache() = default;
 
 std::shared_ptr<void> ResourceCache::Load(const fs::path& contentDir, std::string_view path,
                                           const std::type_info& wanted) {
+  if (auto it = _handed.find(path); it != _handed.end())
+    for (const Handed& handed : it->second)
+      if (handed.wanted == &wanted && handed.contentDir == contentDir.native()) return handed.asset;
   const meta::TypeInfo& wantedType = Registered(wanted);
   Entry* entry = nullptr;
+  const bool data = wanted != typeid(TextAsset) && wanted != typeid(RawFile);
   if (wanted == typeid(TextAsset)) {
     entry = &LoadText(contentDir, path);
   } else if (wanted == typeid(RawFile)) {
@@ -78,7 +82,10 @@ std::shared_ptr<void> ResourceCache::Load(const fs::path& contentDir, std::strin
   if (!entry->type->IsA(wantedType))
     throw meta::LoadError(DataFileName(path) + ": expected " + wantedType.name() + ", found " +
                           entry->type->name());
-  return {entry->object, Upcast(entry->object.get(), *entry->type, wantedType)};
+  std::shared_ptr<void> asset(entry->object, Upcast(entry->object.get(), *entry->type, wantedType));
+  // Text and raw files are looked for again on each load (which file exists may change).
+  if (data) _handed[std::string(path)].push_back({contentDir.native(), &wanted, asset});
+  return asset;
 }
 
 std::vector<std::shared_ptr<void>> ResourceCache::LoadAll(const fs::path& contentDir,

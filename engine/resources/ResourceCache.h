@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -51,9 +52,22 @@ class ResourceCache final : public System {
   Entry& LoadText(const std::filesystem::path& contentDir, std::string_view path);
   Entry& LoadRaw(const std::filesystem::path& contentDir, std::string_view path);
 
+  // A data asset already handed out for a path, so that loading it again (the settings, from
+  // every frame) skips building file names and the registry look-up.
+  struct Handed {
+    std::filesystem::path::string_type contentDir;
+    const std::type_info* wanted;
+    std::shared_ptr<void> asset;
+  };
+  struct PathHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+  };
+
   // Declared first so the template trees, which hold assets, go before the assets.
   std::map<std::string, Entry> _entries;  // by kind and file
-  std::vector<std::string> _loading;      // files being read, outermost first
+  std::unordered_map<std::string, std::vector<Handed>, PathHash, std::equal_to<>> _handed;
+  std::vector<std::string> _loading;  // files being read, outermost first
   std::unique_ptr<Scene> _templates;
 };
 

@@ -52,6 +52,19 @@ TEST_F(Assets, OneInstancePerPathAndFreshPerApplication) {
   EXPECT_EQ(Load<ResTuning>("Settings")->count, 0) << "another application reads the file again";
 }
 
+// Repeated loads are answered from what was handed out before: still per type and per folder.
+TEST_F(Assets, ALoadAgainChecksTheWantedTypeAndTheContentFolder) {
+  content.Write("Settings.json", R"({"type": "ResTuning", "fields": {"count": 1}})");
+  const auto first = Load<ResTuning>("Settings");
+  EXPECT_THROW(Load<ResOther>("Settings"), LoadError);
+  {
+    testing_support::TempContent other;
+    other.Write("Settings.json", R"({"type": "ResTuning", "fields": {"count": 2}})");
+    EXPECT_EQ(Load<ResTuning>("Settings")->count, 2);
+  }
+  EXPECT_EQ(Load<ResTuning>("Settings"), first);
+}
+
 TEST_F(Assets, LoadsADerivedAssetThroughItsBase) {
   content.Write("Fancy.json",
                 R"({"type": "ResFancyTuning", "fields": {"count": 4, "extra": true}})");
