@@ -95,22 +95,25 @@ void AutoplayBot::Play(engine::Application& app, engine::InputTracker& input) {
   }
   const float frameSeconds = app.time().deltaTime;
   const float now = static_cast<float>(app.time().time);
-  _road.Update(
-      frame, frameSeconds,
-      GameResources::GetSettings().GameSpeed() * hero->Speed.State() * hero->SpeedMultiplyer);
-  const HeroView view = LookAtHero(*hero, now, frameSeconds);
-
+  // The road and the plan are looked at every few frames; in between the route is followed.
   const bool planNow = frame - _routeFrame >= kPlanFrames;
+  HeroView view;
   if (planNow) {
-    _route = PlanRoute(view, _road.things(), &_route);
+    _road.Update(
+        frame, app.time().time,
+        GameResources::GetSettings().GameSpeed() * hero->Speed.State() * hero->SpeedMultiplyer);
+    view = LookAtHero(*hero, now, frameSeconds);
+    _route = _planner.Plan(view, _road.things(), &_route);
     _routeFrame = frame;
   }
   const float elapsed = static_cast<float>(frame - _routeFrame) * frameSeconds;
   const float target = _route.TargetAt(elapsed);
-  const float step = std::max(frameSeconds, 1e-4f) * view.verticalSpeed;
-  if (target > view.vertical + step / 2)
+  const float vertical = hero->Vertical.State();
+  const float step =
+      std::max(frameSeconds, 1e-4f) * GameResources::GetSettings().VerticalMovementCoef;
+  if (target > vertical + step / 2)
     Hold(input, "w");
-  else if (target < view.vertical - step / 2)
+  else if (target < vertical - step / 2)
     Hold(input, "s");
   else
     Hold(input, nullptr);

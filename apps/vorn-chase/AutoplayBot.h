@@ -16,7 +16,7 @@ namespace vorn_app {
 class AutoplayBot {
  public:
   // Frames between two plans; the route of the last plan is followed in between.
-  static constexpr long long kPlanFrames = 2;
+  static constexpr long long kPlanFrames = 3;
 
   // Queues the bot's look at the world before the input step of every frame from now on.
   void Attach(engine::HeadlessBackend& backend);
@@ -34,6 +34,7 @@ class AutoplayBot {
   bool _pointerDown = false;
   engine::Vec2 _pointerAt;
   RoadView _road;
+  RoutePlanner _planner;
   Route _route;
   long long _routeFrame = -kPlanFrames;
   // Game time at which the bot's last jump left the road, and how long that jump lasts.

@@ -15,6 +15,8 @@ namespace {
 constexpr float kPedestrianWalkDistance = 1.5f;
 // A pattern holds obstacles, bonus holders and pedestrians, whose bodies are one level deeper.
 constexpr int kPatternDepth = 3;
+// Positions read further apart than this (a pause, the end of a run) give no speed (seconds).
+constexpr float kLongestReadGapSeconds = 0.5f;
 
 RoadThing::Kind KindOf(BonusCommand command) {
   switch (command) {
@@ -29,17 +31,18 @@ RoadThing::Kind KindOf(BonusCommand command) {
 
 }  // namespace
 
-void RoadView::Update(long long frame, float frameSeconds, float roadSpeed) {
+void RoadView::Update(long long frame, double now, float roadSpeed) {
   if (frame - _lastDiscovery >= kDiscoverFrames) Discover(frame);
+  const float seconds = static_cast<float>(now - _lastRead);
+  _lastRead = now;
   _things.clear();
   for (Tracked& tracked : _tracked) {
     const engine::Collider2D* collider = tracked.collider.Get();
     if (!collider || !collider->enabled()) continue;  // collected, crashed or knocked away
     const engine::Rect box = collider->bounds();
     const engine::Vec2 at = box.center();
-    if (tracked.measured && frameSeconds > 0) {
-      tracked.velocity = {(at.x - tracked.last.x) / frameSeconds,
-                          (at.y - tracked.last.y) / frameSeconds};
+    if (tracked.measured && seconds > 0 && seconds < kLongestReadGapSeconds) {
+      tracked.velocity = {(at.x - tracked.last.x) / seconds, (at.y - tracked.last.y) / seconds};
     } else if (!tracked.measured) {
       tracked.velocity = {-roadSpeed, 0};
       tracked.startY = at.y;

@@ -19,9 +19,9 @@ class RoadView {
   // Frames between two looks for new things: they come in at the screen's edge, seconds away.
   static constexpr long long kDiscoverFrames = 6;
 
-  // Reads the road after a frame of `frameSeconds` (scaled); `roadSpeed` (world units per second)
-  // stands in for the speed of things seen for the first time.
-  void Update(long long frame, float frameSeconds, float roadSpeed);
+  // Reads the road at game time `now` (scaled seconds); speeds are measured since the last read.
+  // `roadSpeed` (world units per second) stands in for the speed of things seen the first time.
+  void Update(long long frame, double now, float roadSpeed);
   std::span<const RoadThing> things() const { return _things; }
   // World height of the bottom of each line, or nothing before the spawner is found.
   bool LineHeights(std::array<float, 3>& heights) const;
@@ -46,6 +46,7 @@ class RoadView {
   std::vector<Tracked> _tracked;
   std::vector<RoadThing> _things;
   long long _lastDiscovery = -kDiscoverFrames;
+  double _lastRead = 0;
 };
 
 }  // namespace vorn_app

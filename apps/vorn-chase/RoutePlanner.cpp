@@ -32,16 +32,8 @@ constexpr float kSwitchTimes[] = {0.2f, 0.45f, 0.75f, 1.1f};
 // Below this approach speed (world units per second) a thing counts as keeping pace.
 constexpr float kMinApproachSpeed = 0.2f;
 
-struct Sample {
-  float t = 0;
-  float low = 0, high = 0;  // the thing's height range then, margins applied
-};
-
-struct Passing {
-  RoadThing::Kind kind;
-  float weight = 1;
-  int first = 0, count = 0;  // into the samples
-};
+using Sample = RoutePlanner::Sample;
+using Passing = RoutePlanner::Passing;
 
 bool Overlap(float lowA, float highA, float lowB, float highB) {
   return lowA < highB && lowB < highA;
@@ -61,6 +53,8 @@ bool BodyOff(const HeroView& hero, bool jump, float t) {
 // column within the horizon are left out.
 void CollectPassings(const HeroView& hero, std::span<const RoadThing> things,
                      std::vector<Passing>& passings, std::vector<Sample>& samples) {
+  passings.clear();
+  samples.clear();
   for (const RoadThing& thing : things) {
     const float approach = -thing.velocity.x;
     float arrive = 0, leave = kPlanHorizonSeconds;
@@ -97,58 +91,62 @@ float VerticalOnRoute(const Route& route, float vertical, float verticalSpeed, f
   return MoveTowards(atSwitch, route.second, verticalSpeed * (seconds - route.switchAt));
 }
 
-Route PlanRoute(const HeroView& hero, std::span<const RoadThing> things, const Route* previous) {
-  std::vector<Passing> passings;
-  std::vector<Sample> samples;
-  passings.reserve(things.size());
-  samples.reserve(things.size() * 6);
-  CollectPassings(hero, things, passings, samples);
-
-  const auto cost = [&](Route& route, float bestSoFar) {
-    float total = 0.02f * std::abs(route.first - hero.vertical) +
-                  0.01f * std::abs(route.second - 0.5f) + (route.jump ? 0.5f : 0);
-    if (previous && std::abs(previous->first - route.first) < 1e-3f) total -= 0.05f;
-    for (const Passing& passing : passings) {
-      const bool money = passing.kind == RoadThing::Kind::Money;
-      const bool wanted = money || passing.kind == RoadThing::Kind::PowerUp;
-      bool touched = false;
-      for (int i = passing.first; i < passing.first + passing.count && !touched; ++i) {
-        const Sample& s = samples[static_cast<size_t>(i)];
-        if (BodyOff(hero, route.jump, s.t)) continue;
-        const float rise =
-            (VerticalOnRoute(route, hero.vertical, hero.verticalSpeed, s.t) - hero.vertical) *
-            hero.worldPerVertical;
-        touched = Overlap(hero.body.y + rise, hero.body.yMax() + rise, s.low, s.high);
-      }
-      if (money && !touched) total += kCoinCost * passing.weight;
-      if (passing.kind == RoadThing::Kind::PowerUp && touched) total -= kPowerUpWorth;
-      if (passing.kind == RoadThing::Kind::Shawarma && touched) total += kShawarmaCost;
-      if (!wanted && passing.kind != RoadThing::Kind::Shawarma && touched && hero.canCrash)
-        total +=
-            (passing.kind == RoadThing::Kind::Deadly ? kDeadlyCost : kCrashCost) * passing.weight;
-      if (total > bestSoFar) break;
+float RoutePlanner::Cost(const HeroView& hero, const Route& route, const Route* previous,
+                         float bestSoFar) const {
+  float total = 0.02f * std::abs(route.first - hero.vertical) +
+                0.01f * std::abs(route.second - 0.5f) + (route.jump ? 0.5f : 0);
+  if (previous && std::abs(previous->first - route.first) < 1e-3f) total -= 0.05f;
+  for (const Passing& passing : _passings) {
+    const RoadThing::Kind kind = passing.kind;
+    bool touched = false;
+    for (int i = passing.first; i < passing.first + passing.count && !touched; ++i) {
+      const Sample& s = _samples[static_cast<size_t>(i)];
+      if (BodyOff(hero, route.jump, s.t)) continue;
+      const float rise =
+          (VerticalOnRoute(route, hero.vertical, hero.verticalSpeed, s.t) - hero.vertical) *
+          hero.worldPerVertical;
+      touched = Overlap(hero.body.y + rise, hero.body.yMax() + rise, s.low, s.high);
     }
-    route.cost = total;
-    return total;
-  };
+    switch (kind) {
+      case RoadThing::Kind::Money:
+        if (!touched) total += kCoinCost * passing.weight;
+        break;
+      case RoadThing::Kind::PowerUp:
+        if (touched) total -= kPowerUpWorth;
+        break;
+      case RoadThing::Kind::Shawarma:
+        if (touched) total += kShawarmaCost;
+        break;
+      case RoadThing::Kind::Obstacle:
+      case RoadThing::Kind::Deadly:
+        if (touched && hero.canCrash)
+          total += (kind == RoadThing::Kind::Deadly ? kDeadlyCost : kCrashCost) * passing.weight;
+        break;
+    }
+    if (total > bestSoFar) break;
+  }
+  return total;
+}
+
+Route RoutePlanner::Plan(const HeroView& hero, std::span<const RoadThing> things,
+                         const Route* previous) {
+  CollectPassings(hero, things, _passings, _samples);
 
   // Where a route may go: the lines, the ends of the range and half-way between the lines.
-  std::vector<float> places{0, 1};
+  _places.assign({0, 1});
   for (size_t i = 0; i < hero.lines.size(); ++i) {
-    places.push_back(hero.lines[i]);
-    if (i + 1 < hero.lines.size()) places.push_back((hero.lines[i] + hero.lines[i + 1]) / 2);
+    _places.push_back(hero.lines[i]);
+    if (i + 1 < hero.lines.size()) _places.push_back((hero.lines[i] + hero.lines[i + 1]) / 2);
   }
   Route best{hero.vertical, 0, hero.vertical};
-  float bestCost = cost(best, 1e30f);
+  best.cost = Cost(hero, best, previous, 1e30f);
   const auto consider = [&](Route route) {
-    if (cost(route, bestCost) < bestCost) {
-      best = route;
-      bestCost = route.cost;
-    }
+    route.cost = Cost(hero, route, previous, best.cost);
+    if (route.cost < best.cost) best = route;
   };
   for (const bool jump : {false, true}) {
     if (jump && !hero.canJump) break;
-    for (const float first : places) {
+    for (const float first : _places) {
       consider({first, 0, first, jump});
       for (const float switchAt : kSwitchTimes)
         for (const float second : hero.lines)

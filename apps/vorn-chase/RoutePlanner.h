@@ -5,13 +5,14 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "engine/core/Math.h"
 
 namespace vorn_app {
 
 struct RoadThing {
-    // A shawarma starts a run in which the coins that come are cleared away and count as missed.
+  // A shawarma starts a run in which the coins that come are cleared away and count as missed.
   enum class Kind { Obstacle, Deadly, Money, PowerUp, Shawarma };
 
   Kind kind = Kind::Obstacle;
@@ -45,7 +46,31 @@ struct Route {
 // Seconds of road the planner looks at.
 constexpr float kPlanHorizonSeconds = 2.0f;
 
-Route PlanRoute(const HeroView& hero, std::span<const RoadThing> things, const Route* previous);
+class RoutePlanner {
+ public:
+  // The cheapest route; `previous` (the last plan) wins ties, so the hero does not dither.
+  Route Plan(const HeroView& hero, std::span<const RoadThing> things, const Route* previous);
+
+  // When a thing passes the body's column and how high it is then, margins applied.
+  struct Sample {
+    float t = 0;
+    float low = 0, high = 0;
+  };
+  struct Passing {
+    RoadThing::Kind kind;
+    float weight = 1;
+    int first = 0, count = 0;  // into the samples
+  };
+
+ private:
+  float Cost(const HeroView& hero, const Route& route, const Route* previous,
+             float bestSoFar) const;
+
+  // Kept between plans so that planning allocates nothing.
+  std::vector<Passing> _passings;
+  std::vector<Sample> _samples;
+  std::vector<float> _places;
+};
 
 // Where the hero's Vertical is `seconds` from now on `route`, keys moving it at a fixed rate.
 float VerticalOnRoute(const Route& route, float vertical, float verticalSpeed, float seconds);
