@@ -18,7 +18,10 @@ GameObject::~GameObject() {
   for (const auto& c : _components) _app->components().Remove(*c);
   // Children are owned by the scene; only the links go here.
   _transform.Detach();
-  for (Transform* child : _transform._children) child->_parent = nullptr;
+  for (Transform* child : _transform._children) {
+    child->_parent = nullptr;
+    child->MarkWorldChanged();
+  }
 }
 
 bool GameObject::activeInHierarchy() const {

@@ -16,11 +16,43 @@ Vec2 Rotate(Vec2 v, float degrees) {
 
 }  // namespace
 
+const Transform::WorldValues& Transform::World() const {
+  if (!_worldStale) return _world;
+  if (_parent) {
+    const WorldValues& above = _parent->World();
+    _world.scale = {above.scale.x * _localScale.x, above.scale.y * _localScale.y,
+                    above.scale.z * _localScale.z};
+    _world.rotation = above.rotation + _localRotation;
+    _world.position = _parent->TransformPoint(_localPosition);
+  } else {
+    _world.position = _localPosition;
+    _world.rotation = _localRotation;
+    _world.scale = _localScale;
+  }
+  _world.trigKnown = false;
+  _worldStale = false;
+  return _world;
+}
+
+void Transform::MarkWorldChanged() {
+  if (_worldStale) return;
+  _worldStale = true;
+  for (Transform* child : _children) child->MarkWorldChanged();
+}
+
 Vec3 Transform::TransformPoint(Vec3 local) const {
-  const Vec3 scale = lossyScale();
-  const Vec2 rotated = Rotate({local.x * scale.x, local.y * scale.y}, rotation());
-  const Vec3 origin = position();
-  return {origin.x + rotated.x, origin.y + rotated.y, origin.z + local.z};
+  const WorldValues& world = World();
+  Vec2 v{local.x * world.scale.x, local.y * world.scale.y};
+  if (world.rotation != 0) {
+    if (!world.trigKnown) {
+      const float r = world.rotation * kDegreesToRadians;
+      _world.cos = std::cos(r);
+      _world.sin = std::sin(r);
+      _world.trigKnown = true;
+    }
+    v = {v.x * world.cos - v.y * world.sin, v.x * world.sin + v.y * world.cos};
+  }
+  return {world.position.x + v.x, world.position.y + v.y, world.position.z + local.z};
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
@@ -31,26 +63,14 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
           world.z - origin.z};
 }
 
-Vec3 Transform::position() const {
-  return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
-}
-
 void Transform::SetPosition(Vec3 world) {
   _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
-}
-
-float Transform::rotation() const {
-  return _parent ? _parent->rotation() + _localRotation : _localRotation;
+  MarkWorldChanged();
 }
 
 void Transform::SetRotation(float worldDegrees) {
   _localRotation = _parent ? worldDegrees - _parent->rotation() : worldDegrees;
-}
-
-Vec3 Transform::lossyScale() const {
-  if (!_parent) return _localScale;
-  const Vec3 p = _parent->lossyScale();
-  return {p.x * _localScale.x, p.y * _localScale.y, p.z * _localScale.z};
+  MarkWorldChanged();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -63,6 +83,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Detach();
   _parent = newParent;
   if (_parent) _parent->_children.push_back(this);
+  MarkWorldChanged();
   if (worldPositionStays) {
     SetPosition(world);
     SetRotation(worldRotation);

@@ -20,17 +20,26 @@ class Transform {
   GameObject& gameObject() const { return _gameObject; }
 
   Vec3 localPosition() const { return _localPosition; }
-  void SetLocalPosition(Vec3 p) { _localPosition = p; }
+  void SetLocalPosition(Vec3 p) {
+    _localPosition = p;
+    MarkWorldChanged();
+  }
   float localRotation() const { return _localRotation; }
-  void SetLocalRotation(float degrees) { _localRotation = degrees; }
+  void SetLocalRotation(float degrees) {
+    _localRotation = degrees;
+    MarkWorldChanged();
+  }
   Vec3 localScale() const { return _localScale; }
-  void SetLocalScale(Vec3 s) { _localScale = s; }
+  void SetLocalScale(Vec3 s) {
+    _localScale = s;
+    MarkWorldChanged();
+  }
 
-  Vec3 position() const;
+  Vec3 position() const { return World().position; }
   void SetPosition(Vec3 world);
-  float rotation() const;
+  float rotation() const { return World().rotation; }
   void SetRotation(float worldDegrees);
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const { return World().scale; }
   void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
 
   // Local point of this transform to world space, and back.
@@ -52,6 +61,18 @@ class Transform {
 
  private:
   friend class GameObject;
+  // World values, worked out when first asked for after a change here or above.
+  struct WorldValues {
+    Vec3 position;
+    float rotation = 0;
+    Vec3 scale;
+    float cos = 1, sin = 0;  // of the rotation, once a point is turned by it
+    bool trigKnown = false;
+  };
+  const WorldValues& World() const;
+  // Marks this subtree's world values stale. A stale transform's descendants are stale too,
+  // so the walk stops at one that already is.
+  void MarkWorldChanged();
   void Detach();
 
   GameObject& _gameObject;
@@ -60,6 +81,8 @@ class Transform {
   Vec3 _localScale{1, 1, 1};
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
+  mutable WorldValues _world;
+  mutable bool _worldStale = true;
 };
 
 }  // namespace engine

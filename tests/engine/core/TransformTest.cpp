@@ -37,6 +37,54 @@ TEST(Transform, ReparentingKeepsTheWorldPositionByDefault) {
   EXPECT_EQ(a.Find("b"), nullptr);
 }
 
+// World values are kept between changes: each change above a transform that was read before
+// must reach it.
+TEST(Transform, AChangeAboveReachesDescendantsReadBefore) {
+  struct Case {
+    const char* change;
+    void (*apply)(engine::Transform& root, engine::Transform& middle, engine::Transform& other);
+    engine::Vec3 leafWorld;
+  };
+  const Case cases[] = {
+      {"root moved",
+       [](auto& root, auto&, auto&) {
+         root.SetLocalPosition({5, 0, 0});
+       },
+       {6, 1, 0}},
+      {"root turned", [](auto& root, auto&, auto&) { root.SetLocalRotation(90); }, {-1, 1, 0}},
+      {"root scaled",
+       [](auto& root, auto&, auto&) {
+         root.SetLocalScale({3, 3, 1});
+       },
+       {3, 3, 0}},
+      {"middle placed in world",
+       [](auto&, auto& middle, auto&) {
+         middle.SetPosition({2, 2, 0});
+       },
+       {2, 3, 0}},
+      {"middle turned in world",
+       [](auto&, auto& middle, auto&) { middle.SetRotation(180); },
+       {1, -1, 0}},
+      {"middle under a moved parent, local values kept",
+       [](auto&, auto& middle, auto& other) { middle.SetParent(&other, false); },
+       {11, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    engine::Application app;
+    engine::Transform& root = engine::CreateObject("root").transform();
+    engine::Transform& middle = engine::CreateObject("middle", &root).transform();
+    middle.SetLocalPosition({1, 0, 0});
+    engine::Transform& leaf = engine::CreateObject("leaf", &middle).transform();
+    leaf.SetLocalPosition({0, 1, 0});
+    engine::Transform& other = engine::CreateObject("other").transform();
+    other.SetLocalPosition({10, 0, 0});
+    ExpectNear(leaf.position(), {1, 1, 0});
+    c.apply(root, middle, other);
+    SCOPED_TRACE(c.change);
+    ExpectNear(leaf.position(), c.leafWorld);
+  }
+}
+
 TEST(Transform, FindWalksAPathOfNames) {
   engine::Application app;
   engine::Transform& root = engine::CreateObject("root").transform();
