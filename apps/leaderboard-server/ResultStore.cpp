@@ -35,12 +35,26 @@ constexpr size_t kDayBoardsInMemory = 2;
 // Copying the WAL back into the database file ends in an fsync that can take a loaded disk tens of
 // milliseconds; a background thread does it, so no request waits for one.
 constexpr std::chrono::milliseconds kCheckpointInterval{500};
+// Under steady uploads new frames arrive while a checkpoint copies, so the WAL is never wholly
+// copied when a writer starts and SQLite never rewinds it: it grew by ~7 MB a second at 500
+// uploads a second. Past this many frames (64 MiB of pages) writers are held for one last pass
+// over the few frames left, and the next write rewinds the WAL. The file is not cut back, since
+// truncating it stalled that write for ~45 ms; its size stays near this bound.
+constexpr std::int64_t kWalRewindFrames = 16384;
 
 void PrepareConnection(SqliteConnection& connection) {
   connection.Execute("PRAGMA journal_mode=WAL");
   // In WAL mode this loses no committed data when the process dies, only on power loss.
   connection.Execute("PRAGMA synchronous=NORMAL");
   connection.Execute("PRAGMA wal_autocheckpoint=0");
+}
+
+// Returns the frames in the WAL, all of them copied unless a reader still needed some.
+std::int64_t CheckpointPassive(SqliteConnection& db) {
+  // Passive: copies what no reader still needs and never blocks a reader or the writer.
+  auto checkpoint = db.Query("PRAGMA wal_checkpoint(PASSIVE)");
+  checkpoint->Step();
+  return checkpoint->Int(1);
 }
 
 std::optional<Standing> NextStanding(SqliteStatement& row) {
@@ -104,8 +118,13 @@ void ResultStore::CheckpointUntilStopped(std::stop_token stop) {
     _checkpointWake.wait_for(lock, stop, kCheckpointInterval, [] { return false; });
     if (stop.stop_requested()) return;
     try {
-      // Passive: copies what no reader still needs and never blocks a reader or the writer.
-      _checkpointConnection.Execute("PRAGMA wal_checkpoint(PASSIVE)");
+      if (CheckpointPassive(_checkpointConnection) >= kWalRewindFrames) {
+        // This pass copies what came in during the first, so the one with writers held has next
+        // to nothing left to copy and sync.
+        CheckpointPassive(_checkpointConnection);
+        std::lock_guard writer(_writer);
+        CheckpointPassive(_checkpointConnection);
+      }
     } catch (const std::exception& error) {
       engine::Log::Warningf("{}", error.what());
     }
