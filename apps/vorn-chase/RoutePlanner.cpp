@@ -17,6 +17,8 @@ constexpr float kCrashCost = 70;
 constexpr float kDeadlyCost = 5000;
 // Later things are less certain (the road's speed and the pedestrians change): they weigh less.
 constexpr float kLaterDiscountPerSecond = 0.3f;
+// The least a crash within the horizon weighs after that discount, as a share of its cost.
+constexpr float kLaterDiscountFloor = 1 / (1 + kLaterDiscountPerSecond * kPlanHorizonSeconds);
 // Room kept between the body and an obstacle, and overlap needed to be sure of a coin (world).
 constexpr float kObstacleMargin = 0.12f;
 constexpr float kCoinMargin = 0.12f;
@@ -145,7 +147,8 @@ Route RoutePlanner::Plan(const HeroView& hero, std::span<const RoadThing> things
     if (route.cost < best.cost) best = route;
   };
   for (const bool jump : {false, true}) {
-    if (jump && !hero.canJump) break;
+    // Jumping misses the coins under it: worth a look only when every way on the ground hits.
+    if (jump && (!hero.canJump || best.cost < kCrashCost * kLaterDiscountFloor)) break;
     for (const float first : _places) {
       consider({first, 0, first, jump});
       for (const float switchAt : kSwitchTimes)
