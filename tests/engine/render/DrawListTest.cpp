@@ -24,4 +24,15 @@ TEST(DrawList, SortsByLayerThenOrderThenCreation) {
   EXPECT_EQ(list.screen.front().creationIndex, 8u);
 }
 
+TEST(DrawList, ItemsOfOneComponentKeepTheirOrderAndTheirContents) {
+  engine::DrawList list;
+  const char* texts[] = {"front", "a", "b", "c"};
+  list.world = {Item(0, 1, 9), Item(0, 1, 9), Item(0, 1, 9), Item(0, 0, 2)};
+  for (size_t i = 0; i < list.world.size(); ++i) list.world[i].text = texts[(i + 1) % 4];
+  list.Sort();
+  std::vector<std::string> drawn;
+  for (const auto& item : list.world) drawn.push_back(item.text);
+  EXPECT_EQ(drawn, (std::vector<std::string>{"front", "a", "b", "c"}));
+}
+
 }  // namespace
