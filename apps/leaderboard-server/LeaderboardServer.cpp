@@ -17,6 +17,10 @@ namespace {
 // A kept-alive connection holds a worker while it is open, so there are more workers than cores.
 constexpr size_t kWorkerThreads = 64;
 constexpr size_t kDatabaseConnections = 32;
+// The library's default closes a kept-alive connection after 5 requests, so every fifth request of
+// a busy client paid a new TLS handshake. An idle connection still frees its worker after the
+// keep-alive timeout.
+constexpr size_t kRequestsPerConnection = 1000;
 constexpr int kStartWaitMilliseconds = 5000;
 // A result record is well under a hundred bytes.
 constexpr size_t kMaxBodyBytes = 16 * 1024;
@@ -52,6 +56,7 @@ LeaderboardServer::LeaderboardServer(const ServerConfig& config)
   // Answers go out in more than one write; waiting for acknowledgements between them costs tens of
   // milliseconds a request.
   _server->set_tcp_nodelay(true);
+  _server->set_keep_alive_max_count(kRequestsPerConnection);
   _server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
   _server->set_payload_max_length(kMaxBodyBytes);
   _server->set_exception_handler(

@@ -31,6 +31,21 @@ TEST(LeaderboardServerTest, KeepsResultsAcrossARestart) {
   EXPECT_EQ(resend->body, R"({"stored":false})");
 }
 
+TEST(LeaderboardServerTest, ServesManyRequestsOnOneKeptAliveConnection) {
+  TestServer server;
+  const auto client = server.AuthorizedClient();
+  client->set_keep_alive(true);
+  int connections = 0;
+  client->set_socket_options([&connections](socket_t) { ++connections; });
+  for (int i = 0; i < 20; ++i) {
+    const auto top = client->Get("/api/users/user.scores");
+    ASSERT_TRUE(top);
+    ASSERT_EQ(top->status, 201);
+  }
+  // Each new connection costs the game a TLS handshake.
+  EXPECT_EQ(connections, 1);
+}
+
 TEST(LeaderboardServerTest, ExplainsWhyItCannotStart) {
   TestCertificate certificate;
   const std::filesystem::path garbage = certificate.folder / "garbage.pem";
