@@ -1,5 +1,7 @@
 #include "apps/leaderboard-server/BoardIndex.h"
 
+#include <iterator>
+
 namespace leaderboard_server {
 
 void BoardIndex::Put(const Standing& best) {
