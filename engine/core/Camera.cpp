@@ -5,13 +5,23 @@
 
 namespace engine {
 
+// Through the few cameras rather than every object's tag: the first object tagged "MainCamera"
+// whose first camera is enabled.
 Camera* Camera::main() {
-  for (GameObject* object : FindObjectsWithTag("MainCamera"))
-    if (auto* camera = object->GetComponent<Camera>(); camera && camera->enabled()) return camera;
-  return nullptr;
+  Camera* found = nullptr;
+  VisitObjectsOfType<Camera>(true, [&](Camera& camera) {
+    const GameObject& object = camera.gameObject();
+    if (object.CompareTag("MainCamera") && object.activeInHierarchy() && camera.enabled() &&
+        object.GetComponent<Camera>() == &camera)
+      found = &camera;
+    return !found;
+  });
+  return found;
 }
 
-Vec2 Camera::ScreenSize() const { return Application::Current().backend().ScreenSize(); }
+Vec2 Camera::ScreenSize() const {
+  return Application::Current().backend().ScreenSize();
+}
 
 float Camera::aspect() const {
   const Vec2 size = ScreenSize();
@@ -49,7 +59,6 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
 }
 
 }  // namespace engine
-
 
 VORN_TYPE(engine::Camera) {
   t.Base<engine::Component>();
