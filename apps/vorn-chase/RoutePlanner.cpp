@@ -20,7 +20,7 @@ constexpr float kLaterDiscountPerSecond = 0.3f;
 // The least a crash within the horizon weighs after that discount, as a share of its cost.
 constexpr float kLaterDiscountFloor = 1 / (1 + kLaterDiscountPerSecond * kPlanHorizonSeconds);
 // Room kept between the body and an obstacle, and overlap needed to be sure of a coin (world).
-constexpr float kObstacleMargin = 0.12f;
+constexpr float kObstacleMargin = 0.06f;
 constexpr float kCoinMargin = 0.12f;
 // A pedestrian crossing walks down this fast once it goes (world units per second).
 constexpr float kPedestrianWalkSpeed = 0.75f;
