@@ -115,8 +115,9 @@ void RenderSystem::AddText(const WorldText& text) {
 }
 
 bool RenderSystem::IsVisible(const DrawItem& item) const {
-  // A circle around the item holds it at any rotation.
-  const float radius = std::hypot(item.size.x, item.size.y) / 2;
+  // A circle around the item holds it at any rotation. Sizes are small: no need for hypot's
+  // care against overflow, which costs more than the rest of the test.
+  const float radius = std::sqrt(item.size.x * item.size.x + item.size.y * item.size.y) / 2;
   const Rect bounds{item.center.x - radius, item.center.y - radius, radius * 2, radius * 2};
   if (!bounds.Overlaps(_list.view)) return false;
   return item.clip.width <= 0 || bounds.Overlaps(item.clip);
