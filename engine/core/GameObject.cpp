@@ -21,19 +21,30 @@ GameObject::~GameObject() {
   for (Transform* child : _transform._children) {
     child->_parent = nullptr;
     child->MarkWorldChanged();
+    child->gameObject().ForgetActiveInHierarchy();
   }
 }
 
 bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &_transform; t; t = t->parent())
-    if (!t->gameObject()._activeSelf) return false;
-  return true;
+  if (!_activeKnown) {
+    const Transform* parent = _transform.parent();
+    _activeInHierarchy = _activeSelf && (!parent || parent->gameObject().activeInHierarchy());
+    _activeKnown = true;
+  }
+  return _activeInHierarchy;
+}
+
+void GameObject::ForgetActiveInHierarchy() {
+  if (!_activeKnown) return;
+  _activeKnown = false;
+  for (Transform* child : _transform.children()) child->gameObject().ForgetActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool value) {
   if (value == _activeSelf) return;
   const bool wasActive = activeInHierarchy();
   _activeSelf = value;
+  ForgetActiveInHierarchy();
   OnHierarchyActiveChanged(wasActive);
 }
 

@@ -86,6 +86,8 @@ class GameObject : public Object {
   void Wake();
   bool IsAwake() const { return _awake; }
   void OnHierarchyActiveChanged(bool wasActiveInHierarchy);
+  // Its own flag or an ancestor changed: activeInHierarchy is worked out again for the subtree.
+  void ForgetActiveInHierarchy();
   void SetScene(Scene& scene) { _scene = &scene; }
   std::unique_ptr<Component> TakeComponent(Component& component);
   void MarkBeingDestroyed();
@@ -109,6 +111,10 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> _components;
   unsigned long long _creationIndex;
   bool _activeSelf = true;
+  // activeInHierarchy, remembered until ForgetActiveInHierarchy. Where it is not known, it is not
+  // known below either, so forgetting stops there.
+  mutable bool _activeKnown = false;
+  mutable bool _activeInHierarchy = false;
   bool _awake = false;
   bool _beingDestroyed = false;
 };

@@ -84,6 +84,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   _parent = newParent;
   if (_parent) _parent->_children.push_back(this);
   MarkWorldChanged();
+  _gameObject.ForgetActiveInHierarchy();
   if (worldPositionStays) {
     SetPosition(world);
     SetRotation(worldRotation);
