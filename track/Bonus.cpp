@@ -15,9 +15,12 @@
 #include "ui/PopupManager.h"
 
 void Bonus::OnStart() {
-  // No bonuses appear during a shawarma run.
-  if (VornController* hero = VornController::Instance(); hero && hero->isFlashing)
+  // No bonuses appear during a shawarma run. The player never saw these coins, so a power-up
+  // must not cost him missed money.
+  if (VornController* hero = VornController::Instance(); hero && hero->isFlashing) {
+    harmless = true;
     engine::Destroy(gameObject());
+  }
 }
 
 void Bonus::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -116,13 +116,13 @@ TEST_F(BonusRun, ACollectedMoneyIsNotLost) {
   EXPECT_EQ(hero.LostMoney.State(), 0);
 }
 
-TEST_F(BonusRun, MoneyAppearingDuringAShawarmaRunIsRemovedAtOnceAndCountsAsLost) {
+TEST_F(BonusRun, MoneyAppearingDuringAShawarmaRunIsRemovedAtOnceAndNotCountedAsLost) {
   hero.isFlashing = true;
   Bonus& money = SpawnAway("Prefabs/Bonuses/Money");
   const engine::Ref<Bonus> moneyRef = &money;
   run.RunFrame();
   EXPECT_EQ(moneyRef.Get(), nullptr);
-  EXPECT_EQ(hero.LostMoney.State(), 1);
+  EXPECT_EQ(hero.LostMoney.State(), 0);
 }
 
 TEST_F(BonusRun, ReloadingTheSceneCountsNoLostMoney) {

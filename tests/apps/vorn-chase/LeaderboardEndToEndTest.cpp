@@ -167,7 +167,7 @@ class LeaderboardEndToEndTest : public testing::Test {
     const fs::path folder = work.path() / ("run" + std::to_string(++runs));
     fs::create_directories(folder / "config");
     std::ofstream(folder / "script.txt") << script;
-    const std::string seed = "5";  // a run without input ends within seconds with this seed
+    const std::string seed = "5";  // a run without input ends within 16 s with this seed
     ChildProcess game(
         VORN_CHASE_EXE,
         {"--headless", "--frames", std::to_string(frames), "--seed", seed, "--data-dir",
@@ -199,18 +199,18 @@ class LeaderboardEndToEndTest : public testing::Test {
   // types the address twice, accepts the agreement and sends.
   GameRun AuthorizeAfterAShortRun() {
     const std::string script = std::string("10 click PlayButton\n") +
-                               "900 click LeaderboardButton\n"
-                               "920 click EmailField\n"
-                               "925 type " +
+                               "1100 click LeaderboardButton\n"
+                               "1120 click EmailField\n"
+                               "1125 type " +
                                kEmail +
                                "\n"
-                               "940 click EmailConfirmField\n"
-                               "945 type " +
+                               "1140 click EmailConfirmField\n"
+                               "1145 type " +
                                kEmail +
                                "\n"
-                               "960 click AgreementToggle\n"
-                               "980 click SendButton\n";
-    return Play(script, 980 + kFramesForTheServer);
+                               "1160 click AgreementToggle\n"
+                               "1180 click SendButton\n";
+    return Play(script, 1180 + kFramesForTheServer);
   }
 
   // Today's best as the game keeps it, and the pending record, from the data folder.
