@@ -19,14 +19,7 @@ constexpr int kPatternDepth = 3;
 constexpr float kLongestReadGapSeconds = 0.5f;
 
 RoadThing::Kind KindOf(BonusCommand command) {
-  switch (command) {
-    case BonusCommand::Money:
-      return RoadThing::Kind::Money;
-    case BonusCommand::Speed:
-      return RoadThing::Kind::Shawarma;
-    default:
-      return RoadThing::Kind::PowerUp;
-  }
+  return command == BonusCommand::Money ? RoadThing::Kind::Money : RoadThing::Kind::PowerUp;
 }
 
 }  // namespace

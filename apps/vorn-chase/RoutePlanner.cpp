@@ -11,8 +11,6 @@ namespace {
 // worth several coins; a deadly obstacle ends the run.
 constexpr float kCoinCost = 10;
 constexpr float kPowerUpWorth = 5;
-// About the coins of the patterns that come during a shawarma run.
-constexpr float kShawarmaCost = 80;
 constexpr float kCrashCost = 70;
 constexpr float kDeadlyCost = 5000;
 // Later things are less certain (the road's speed and the pedestrians change): they weigh less.
@@ -115,9 +113,6 @@ float RoutePlanner::Cost(const HeroView& hero, const Route& route, const Route* 
         break;
       case RoadThing::Kind::PowerUp:
         if (touched) total -= kPowerUpWorth;
-        break;
-      case RoadThing::Kind::Shawarma:
-        if (touched) total += kShawarmaCost;
         break;
       case RoadThing::Kind::Obstacle:
       case RoadThing::Kind::Deadly:

@@ -12,8 +12,7 @@
 namespace vorn_app {
 
 struct RoadThing {
-  // A shawarma starts a run in which the coins that come are cleared away and count as missed.
-  enum class Kind { Obstacle, Deadly, Money, PowerUp, Shawarma };
+  enum class Kind { Obstacle, Deadly, Money, PowerUp };
 
   Kind kind = Kind::Obstacle;
   engine::Rect box;       // world bounds now

@@ -86,11 +86,11 @@ TEST(RoutePlannerTest, PicksTheRouteThatLosesLeast) {
          EXPECT_TRUE(r.jump);
          EXPECT_TRUE(Clean(r));
        }},
-      {"keeps off a shawarma, whose run clears the coins that come",
-       {{Kind::Shawarma, {-2, kMiddle + 0.2f, 0.7f, 0.7f}, {-kRoadSpeed, 0}}},
+      {"goes up for a power-up on the top line",
+       {{Kind::PowerUp, {1, kTop + 0.2f, 0.7f, 0.7f}, {-kRoadSpeed, 0}}},
        [](const Route& r) {
          EXPECT_TRUE(Clean(r));
-         EXPECT_GT(std::abs(HeightAt(r, 0.35f)), 0.6f);
+         EXPECT_GT(HeightAt(r, 0.8f), 1.2f);
        }},
       {"keeps out of a pedestrian's way down", {pedestrian}, [](const Route& r) {
          EXPECT_TRUE(Clean(r));
