@@ -161,7 +161,8 @@ void SdlDrawer::DrawTexture(const Space& space, const DrawItem& item, SDL_Textur
 
 void SdlDrawer::DrawText(const Space& space, const DrawItem& item) {
   const float pixelSize = item.fontSize * space.Scale().y;
-  SDL_Texture* texture = _texts.Get(item.text, static_cast<int>(std::lround(pixelSize)));
+  SDL_Texture* texture =
+      _texts.Get(item.text, static_cast<int>(std::lround(pixelSize)), item.alignment);
   if (!texture) return;
   int width = 0, height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);

@@ -12,6 +12,18 @@ namespace {
 constexpr int kMinPixelSize = 4;
 constexpr int kMaxPixelSize = 512;
 
+int WrappedAlign(TextAlignment alignment) {
+  switch (alignment) {
+    case TextAlignment::Left:
+      return TTF_WRAPPED_ALIGN_LEFT;
+    case TextAlignment::Right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextAlignment::Center:
+      break;
+  }
+  return TTF_WRAPPED_ALIGN_CENTER;
+}
+
 }  // namespace
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::filesystem::path fontFile)
@@ -53,15 +65,24 @@ Vec2 SdlTextCache::Measure(std::string_view text, float size) {
   return {widest * scale, static_cast<float>(lines * TTF_FontLineSkip(font)) * scale};
 }
 
-SDL_Texture* SdlTextCache::Get(const std::string& text, int pixelSize) {
+SDL_Texture* SdlTextCache::Get(const std::string& text, int pixelSize, TextAlignment alignment) {
   if (text.empty()) return nullptr;
   pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
-  const auto key = std::make_pair(pixelSize, text);
+  const bool multiline = text.find('\n') != std::string::npos;
+  // One line looks the same in every alignment: keep one texture for it.
+  const auto key = std::make_tuple(pixelSize, multiline ? alignment : TextAlignment::Center, text);
   auto it = _entries.find(key);
   if (it == _entries.end()) {
     TTF_Font* font = Font(pixelSize);
-    SDL_Surface* surface =
-        font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    SDL_Surface* surface = nullptr;
+    if (font && multiline) {
+      // A wrap length of 0 breaks lines only at '\n'.
+      TTF_SetFontWrappedAlign(font, WrappedAlign(alignment));
+      surface =
+          TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    } else if (font) {
+      surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    }
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
     if (surface) SDL_FreeSurface(surface);
     if (!texture) {

@@ -9,9 +9,10 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <tuple>
 
 #include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
 #include "engine/sdl/TextureEviction.h"
 
 namespace engine {
@@ -24,8 +25,9 @@ class SdlTextCache {
   SdlTextCache(const SdlTextCache&) = delete;
   SdlTextCache& operator=(const SdlTextCache&) = delete;
 
-  // The texture of `text` at `pixelSize` (em size); nullptr for empty text or a render failure.
-  SDL_Texture* Get(const std::string& text, int pixelSize);
+  // The texture of `text` at `pixelSize` (em size), lines broken at '\n' and lined up by
+  // `alignment`; nullptr for empty text or a render failure.
+  SDL_Texture* Get(const std::string& text, int pixelSize, TextAlignment alignment);
   // Width and height of `text` (lines split at '\n') at `size`, measured with the real font;
   // installed as the UI's text measure while the cache lives.
   Vec2 Measure(std::string_view text, float size);
@@ -38,7 +40,7 @@ class SdlTextCache {
   SDL_Renderer* _renderer;
   std::filesystem::path _fontFile;
   std::map<int, TTF_Font*> _fonts;
-  std::map<std::pair<int, std::string>, Entry> _entries;
+  std::map<std::tuple<int, TextAlignment, std::string>, Entry> _entries;
   long long _frame = 0;
 };
 
