@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Application.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "track/Bonus.h"
 #include "track/GameObstacle.h"
 #include "track/Pedestrian.h"
@@ -13,8 +13,6 @@ namespace {
 
 // How far down a pedestrian walks when it crosses (world units).
 constexpr float kPedestrianWalkDistance = 1.5f;
-// A pattern holds obstacles, bonus holders and pedestrians, whose bodies are one level deeper.
-constexpr int kPatternDepth = 3;
 // Positions read further apart than this (a pause, the end of a run) give no speed (seconds).
 constexpr float kLongestReadGapSeconds = 0.5f;
 
@@ -62,31 +60,19 @@ void RoadView::Discover(long long frame) {
   if (!_spawner) _spawner = PatternsSpawner::Instance();
   std::vector<Tracked> found;
   found.reserve(_tracked.size() + 8);
-  if (PatternsSpawner* spawner = _spawner.Get())
-    for (engine::Transform* pattern : spawner->transform().children())
-      Walk(pattern->gameObject(), 1, found);
-  // The van's bullets and barrels fly on their own at the scene root.
-  for (engine::GameObject* root : engine::Application::Current().scenes().active().RootObjects())
-    if (root->GetComponent<GameObstacle>()) Walk(*root, kPatternDepth, found);
-  _tracked = std::move(found);
-}
-
-void RoadView::Walk(engine::GameObject& object, int depth, std::vector<Tracked>& found) const {
-  if (object.IsBeingDestroyed() || !object.activeInHierarchy()) return;
-  if (const GameObstacle* obstacle = object.GetComponent<GameObstacle>()) {
-    const engine::Transform* parent = object.transform().parent();
+  // The patterns' obstacles and the van's bullets and barrels.
+  engine::VisitObjectsOfType<GameObstacle>(false, [&](GameObstacle& obstacle) {
+    const engine::Transform* parent = obstacle.transform().parent();
     const bool pedestrian = parent && parent->gameObject().GetComponent<Pedestrian>();
-    Track(object, obstacle->deadly ? RoadThing::Kind::Deadly : RoadThing::Kind::Obstacle,
-          pedestrian, found);
-    return;
-  }
-  if (const Bonus* bonus = object.GetComponent<Bonus>()) {
-    if (!bonus->collected) Track(object, KindOf(bonus->bType), false, found);
-    return;
-  }
-  if (depth >= kPatternDepth) return;
-  for (engine::Transform* child : object.transform().children())
-    Walk(child->gameObject(), depth + 1, found);
+    Track(obstacle.gameObject(),
+          obstacle.deadly ? RoadThing::Kind::Deadly : RoadThing::Kind::Obstacle, pedestrian, found);
+    return true;
+  });
+  engine::VisitObjectsOfType<Bonus>(false, [&](Bonus& bonus) {
+    if (!bonus.collected) Track(bonus.gameObject(), KindOf(bonus.bType), false, found);
+    return true;
+  });
+  _tracked = std::move(found);
 }
 
 void RoadView::Track(engine::GameObject& object, RoadThing::Kind kind, bool pedestrian,

@@ -1,5 +1,5 @@
 // What the autoplay bot sees of the road: the obstacles and bonuses of the live patterns and the
-// van's bullets and barrels at the scene root, with how fast each comes. It looks for them anew
+// van's bullets and barrels, with how fast each comes. It looks for them anew
 // every few frames and in between only reads where the ones it knows are.
 #pragma once
 
@@ -38,7 +38,6 @@ class RoadView {
   };
 
   void Discover(long long frame);
-  void Walk(engine::GameObject& object, int depth, std::vector<Tracked>& found) const;
   void Track(engine::GameObject& object, RoadThing::Kind kind, bool pedestrian,
              std::vector<Tracked>& found) const;
 
