@@ -19,6 +19,7 @@
 #include "ui/AnalyticsData.h"
 #include "ui/AudioManager.h"
 #include "ui/IntroScreen.h"
+#include "ui/PausePanel.h"
 #include "ui/ScreenSwitcher.h"
 
 void EndGameScreen::GameOver(bool /*isVictory*/) {
@@ -49,8 +50,11 @@ void EndGameScreen::GameOverThroughAnimation(bool /*isVictory*/) {
   AudioManager::Instance()->Play("Death");
 }
 
+// Scene 0 holds the game manager: loading it again made a second manager beside the surviving one,
+// which read the record back from the save file and lost what the run had not yet written. The
+// replay restarts the game scene instead, booking the run first, as the pause panel's does.
 void EndGameScreen::Replay() {
-  engine::LoadSceneAsync(0);
+  if (PausePanel* pause = engine::FindObjectOfType<PausePanel>()) pause->Replay();
 }
 
 // Subscribed to the fight's result once the fight minigame exists.
@@ -65,6 +69,9 @@ void EndGameScreen::MinigameFinished(bool win) {
     GameOver(false);
     return;
   }
+  // "Rounds" carries the number of the loop just won (1 for the first fight of a run).
+  const VornController* hero = VornController::Instance();
+  engine::Prefs::SetInt(kRoundsKey, (hero ? hero->CurrentLoop.State() : 0) + 1);
   if (!GameResources::GetSettings().IsWebVersion)
     StartNextLoop();
   else if (!IntroScreen::IsMenu)

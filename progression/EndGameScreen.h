@@ -7,7 +7,7 @@
 
 class EndGameScreen : public Singleton<EndGameScreen> {
  public:
-  // Reported with the victory event, then reset; nothing counts rounds up yet.
+  // The number of the loop just won, reported with the victory event, then reset.
   static constexpr const char* kRoundsKey = "Rounds";
 
   // Raised at the end of GameOver.
@@ -20,7 +20,7 @@ class EndGameScreen : public Singleton<EndGameScreen> {
   void GameOver(bool isVictory);
   // Starts the hero's fatal fall; the fall's end calls GameOver. `isVictory` is not used.
   void GameOverThroughAnimation(bool isVictory);
-  // Loads the first scene in the background.
+  // Books the run and restarts the game scene straight into a new run (the pause panel's replay).
   void Replay();
   // The fight's result: a win clears the road and starts the next loop, a loss ends the run.
   void MinigameFinished(bool win);

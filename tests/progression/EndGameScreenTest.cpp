@@ -104,15 +104,33 @@ TEST_F(EndGameScreenTest, AWonFightEndsTheRunOnlyInTheWebVersionOutsideTheMenu) 
     gameOvers = 0;
     screens.settings().IsWebVersion = c.web;
     IntroScreen::IsMenu = c.menu;
-    engine::Prefs::SetInt(EndGameScreen::kRoundsKey, 4);
     screens.analytics().Clear();
     endGame.MinigameFinished(true);
     EXPECT_EQ(gameOvers, c.ends ? 1 : 0) << c.web << c.menu;
     EXPECT_EQ(eventsNamed("Victory round id"), 1);
     EXPECT_EQ(screens.analytics().Events().back(),
-              (engine::DesignEventRecord{"Victory round id", 4}));
+              (engine::DesignEventRecord{"Victory round id", 1}))
+        << "without a hero the fight won is the first";
     EXPECT_EQ(engine::Prefs::GetInt(EndGameScreen::kRoundsKey), 0);
   }
+}
+
+// The start-up scene holds the game manager; loading it again must not make a second one that
+// reads the record back from the save file.
+TEST_F(EndGameScreenTest, ReplayBooksTheRunAndRestartsTheGameSceneWithTheSameManager) {
+  screens.app().scenes().SetSceneSource([](engine::Scene& scene) {
+    if (scene.buildIndex() == 0)
+      engine::CreateObject("GlobalGameManager").AddComponent<GlobalGameManager>();
+  });
+  screens.stats().SetCurrentScore(700);
+  endGame.GameOver(false);
+  endGame.Replay();
+  for (int i = 0; i < 3; ++i) screens.app().RunFrame();
+  EXPECT_EQ(engine::FindObjectsOfType<GlobalGameManager>().size(), 1u);
+  EXPECT_EQ(GlobalGameManager::Instance(), &screens.manager());
+  EXPECT_EQ(screens.app().scenes().activeBuildIndex(), GlobalGameManager::kGameScene);
+  EXPECT_TRUE(IntroScreen::IsQuickIntro);
+  EXPECT_EQ(screens.stats().BestResult(), 700) << "the run was booked before the reload";
 }
 
 }  // namespace
