@@ -5,6 +5,7 @@
 #include "game/GameResources.h"
 #include "game/Settings.h"
 #include "game/VornController.h"
+#include "minigames/cutscenes/Cutscene.h"
 #include "progression/EndGameScreen.h"
 #include "ui/ScreenSwitcher.h"
 
@@ -28,7 +29,8 @@ void VornViewAnimation::StartShawarmaRunningStartAnim() {
   VornController* vorn = VornController::Instance();
   vorn->IsInputWorking = false;
   vorn->SpeedMultiplyer = 0;
-  // The cutscene's shawarma close-up plays here once the cutscenes exist.
+  // The close-up plays beside the hero's own start clip, whose end resumes the run.
+  Cutscene::Instance()->PlayBeforeShawarmaAnim();
 }
 
 void VornViewAnimation::StopShawarmaRunningStartAnim() {

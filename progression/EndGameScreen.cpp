@@ -22,6 +22,16 @@
 #include "ui/PausePanel.h"
 #include "ui/ScreenSwitcher.h"
 
+void EndGameScreen::OnStart() {
+  _minigame = engine::FindObjectOfType<Minigame>(true);
+  if (Minigame* fight = _minigame.Get())
+    _minigameToken = fight->OnMinigameFinished.Add([this](bool win) { MinigameFinished(win); });
+}
+
+void EndGameScreen::OnDestroy() {
+  if (Minigame* fight = _minigame.Get()) fight->OnMinigameFinished.Remove(_minigameToken);
+}
+
 void EndGameScreen::GameOver(bool /*isVictory*/) {
   // Crashes in the frame that ends the run can each report it; the run ends, and sends, once.
   if (_hasGameFinished) return;
@@ -57,7 +67,6 @@ void EndGameScreen::Replay() {
   if (PausePanel* pause = engine::FindObjectOfType<PausePanel>()) pause->Replay();
 }
 
-// Subscribed to the fight's result once the fight minigame exists.
 void EndGameScreen::MinigameFinished(bool win) {
   AnalyticsData& analytics = *AnalyticsData::Instance();
   if (!win) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Delegate.h"
 #include "game/Singleton.h"
+#include "minigames/fight/Minigame.h"
 
 class EndGameScreen : public Singleton<EndGameScreen> {
  public:
@@ -12,6 +13,10 @@ class EndGameScreen : public Singleton<EndGameScreen> {
 
   // Raised at the end of GameOver.
   engine::Delegate<> OnGameover;
+
+  // Listens to the scene's fight from its start until it is destroyed.
+  void OnStart() override;
+  void OnDestroy() override;
 
   // True once the run has ended; only a new scene starts it false again.
   bool hasGameFinished() const { return _hasGameFinished; }
@@ -30,4 +35,6 @@ class EndGameScreen : public Singleton<EndGameScreen> {
   void StartNextLoop();
 
   bool _hasGameFinished = false;
+  engine::Ref<Minigame> _minigame;
+  engine::DelegateToken _minigameToken = 0;
 };

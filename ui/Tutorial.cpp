@@ -98,8 +98,12 @@ void Tutorial::StartStage() {
 
 void Tutorial::OnUpdate() {
   StageSwitcher();
-  // No distance is covered during the tutorial.
-  if (VornController* hero = VornController::Instance()) hero->DistanceProgress.SetState(0);
+  // No distance is covered during the tutorial: neither the one the fight waits for nor the one
+  // its slider shows, so the two agree when the run goes on.
+  if (VornController* hero = VornController::Instance()) {
+    hero->DistanceProgress.SetState(0);
+    hero->CurrentLoopDistanceProgress.SetState(0);
+  }
 }
 
 void Tutorial::StageSwitcher() {

@@ -125,6 +125,20 @@ TEST_F(TutorialTest, AWaitingStageOrAPauseLetsNoStageTimeAndNoDistancePass) {
   EXPECT_EQ(scene.hero().DistanceProgress.State(), 0) << "the hero ran, but covered nothing";
 }
 
+// The fight waits for the loop's distance and its slider shows the run's distance: the tutorial
+// holds both, so the fight starts when the slider is full.
+TEST_F(TutorialTest, TheFightsDistanceAndItsSliderStayTogetherThroughTheTutorial) {
+  tutorial->TutorialSetter();
+  tutorial->StartStage();
+  scene.run().RunSeconds(kStageSeconds / 2);
+  EXPECT_EQ(scene.hero().CurrentLoopDistanceProgress.State(), 0);
+  tutorial->gameObject().SetActive(false);  // as its last stage ends it
+  scene.run().RunSeconds(1);
+  EXPECT_GT(scene.hero().DistanceProgress.State(), 0);
+  EXPECT_EQ(scene.hero().CurrentLoopDistanceProgress.State(),
+            scene.hero().DistanceProgress.State());
+}
+
 TEST_F(TutorialTest, ContinuingTheSwipeUpStageShowsTheSwitchedObjectsAndJumps) {
   engine::Prefs::SetString("HandControlOrientation", "Right");
   tutorial->TutorialSetter();
