@@ -5,7 +5,9 @@
 #include "game/GameResources.h"
 #include "game/Settings.h"
 #include "game/VornController.h"
+#include "minigames/dialog/DialogMinigame.h"
 #include "progression/EndGameScreen.h"
+#include "track/Level.h"
 #include "ui/ScreenSwitcher.h"
 
 void VornViewAnimation::GameOver() {
@@ -21,7 +23,8 @@ void VornViewAnimation::StartDeathAnim() {
 void VornViewAnimation::StopFallFromVanAnim() {
   engine::Haptics::Play(engine::HapticType::MediumImpact);
   ScreenSwitcher::Instance()->ShowDialog();
-  // The dialog of the next stage opens here once the dialog minigame exists.
+  DialogMinigame::DialogMinigame::Instance()->ShowRandomDialogForStage(
+      static_cast<int>(Level::Instance()->Location()) + 1);
 }
 
 void VornViewAnimation::StartShawarmaRunningStartAnim() {
