@@ -6,7 +6,9 @@
 #include "game/Settings.h"
 #include "game/VornController.h"
 #include "minigames/cutscenes/Cutscene.h"
+#include "minigames/dialog/DialogMinigame.h"
 #include "progression/EndGameScreen.h"
+#include "track/Level.h"
 #include "ui/ScreenSwitcher.h"
 
 void VornViewAnimation::GameOver() {
@@ -22,7 +24,8 @@ void VornViewAnimation::StartDeathAnim() {
 void VornViewAnimation::StopFallFromVanAnim() {
   engine::Haptics::Play(engine::HapticType::MediumImpact);
   ScreenSwitcher::Instance()->ShowDialog();
-  // The dialog of the next stage opens here once the dialog minigame exists.
+  DialogMinigame::DialogMinigame::Instance()->ShowRandomDialogForStage(
+      static_cast<int>(Level::Instance()->Location()) + 1);
 }
 
 void VornViewAnimation::StartShawarmaRunningStartAnim() {

@@ -37,6 +37,8 @@ std::variant<AppOptions, int> ParseOptions(int argc, char** argv) {
   cli.add_option("--trace-every", options.traceEvery, "Frames between two trace entries")
       ->check(CLI::PositiveNumber)
       ->needs(trace);
+  cli.add_flag("--dialog-harness", options.dialogHarness,
+               "Developer tool: open the dialog test scene, where space starts a dialog");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

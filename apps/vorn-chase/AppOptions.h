@@ -18,7 +18,8 @@ struct AppOptions {
   std::optional<std::filesystem::path> script;
   bool autoplay = false;
   std::optional<std::filesystem::path> trace;
-  long long traceEvery = 1;  // frames between two trace entries
+  long long traceEvery = 1;    // frames between two trace entries
+  bool dialogHarness = false;  // developer tool: the dialog test scene instead of the game
 };
 
 // The options, or the exit code when parsing ended the run (--help, --version, a bad option).

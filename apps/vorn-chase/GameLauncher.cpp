@@ -76,10 +76,11 @@ int RunScreenshot(engine::Application& app, engine::SdlBackend& backend,
 
 }  // namespace
 
-void LoadFirstScene(engine::Application& app, const std::filesystem::path& contentDir) {
+void LoadFirstScene(engine::Application& app, const std::filesystem::path& contentDir,
+                    int firstScene) {
   engine::resources::SetContentDirectory(contentDir);
   engine::resources::InstallSceneSource(app, contentDir);
-  app.scenes().LoadSceneNow(0);
+  app.scenes().LoadSceneNow(firstScene);
 }
 
 int RunGame(const AppOptions& options) {
@@ -88,8 +89,10 @@ int RunGame(const AppOptions& options) {
     SeedRandom(options);
     InstallPlatformServices();
     const std::filesystem::path contentDir = ContentDir(options);
+    const int firstScene = options.dialogHarness ? kDialogHarnessScene : 0;
     if (options.headless) {
-      RunHeadless(options, [&](engine::Application& app) { LoadFirstScene(app, contentDir); });
+      RunHeadless(options,
+                  [&](engine::Application& app) { LoadFirstScene(app, contentDir, firstScene); });
       return 0;
     }
     auto backend = MakeSdlBackend(options, contentDir);
@@ -101,7 +104,7 @@ int RunGame(const AppOptions& options) {
       engine::Haptics::Install(std::make_unique<engine::SdlHaptics>());
       engine::UrlOpener::Install(std::make_unique<engine::SdlUrlOpener>());
     }
-    LoadFirstScene(app, contentDir);
+    LoadFirstScene(app, contentDir, firstScene);
     if (options.screenshot) return RunScreenshot(app, sdl, options);
     app.Run(options.frames);
     return 0;

@@ -16,7 +16,12 @@ constexpr int kExitLoadError = 2;
 
 int RunGame(const AppOptions& options);
 
-// Opens scene 0 of the content folder (the game manager's scene, which goes on to the game).
-void LoadFirstScene(engine::Application& app, const std::filesystem::path& contentDir);
+// A developer scene: the dialog view and its keyboard harness (space starts a dialog).
+constexpr int kDialogHarnessScene = 9;
+
+// Opens scene 0 of the content folder (the game manager's scene, which goes on to the game), or
+// another scene of it.
+void LoadFirstScene(engine::Application& app, const std::filesystem::path& contentDir,
+                    int firstScene = 0);
 
 }  // namespace vorn_app
