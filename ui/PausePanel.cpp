@@ -5,10 +5,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/meta/Type.h"
 #include "game/GameResources.h"
 #include "game/GlobalGameManager.h"
 #include "game/Settings.h"
+#include "minigames/dialog/DialogMinigame.h"
+#include "minigames/fight/Minigame.h"
 #include "progression/RewardScreen.h"
 #include "ui/AudioManager.h"
 #include "ui/IntroScreen.h"
@@ -29,6 +32,13 @@ void PauseSound(const char* name) {
 // Only a paused source goes on, so sounds that were silent at the pause stay silent.
 void UnPauseSound(const char* name) {
   if (engine::AudioSource* source = AudioManager::Instance()->SoundSource(name)) source->UnPause();
+}
+
+// Looked up rather than through the singleton's accessor, which would create a dialog controller
+// in a scene that has none.
+bool DialogActive() {
+  const auto* dialog = engine::FindObjectOfType<DialogMinigame::DialogMinigame>();
+  return dialog && dialog->isActive;
 }
 
 }  // namespace
@@ -58,12 +68,20 @@ void PausePanel::Pause() {
 void PausePanel::Resume() {
   engine::Time::SetTimeScale(1);
   AudioManager::Instance()->Stop("MenuTheme");
-  // A pause during the fight returns to the fight's group and its two themes, and one during the
-  // dialog to the dialog's group and the main theme, once those minigames exist.
-  ScreenSwitcher::Instance()->ShowGameplay();
-  UnPauseSound("ShawarmaEnd");
-  UnPauseSound("ShawarmaRunElectricNoise");
-  UnPauseSound("MainTheme");
+  ScreenSwitcher& switcher = *ScreenSwitcher::Instance();
+  if (Minigame::IsMinigame) {
+    switcher.ShowMinigame();
+    UnPauseSound("FightMinigameTheme");
+    UnPauseSound("BeforeMinigameEnd");
+  } else if (DialogActive()) {
+    switcher.ShowDialog();
+    UnPauseSound("MainTheme");
+  } else {
+    switcher.ShowGameplay();
+    UnPauseSound("ShawarmaEnd");
+    UnPauseSound("ShawarmaRunElectricNoise");
+    UnPauseSound("MainTheme");
+  }
 }
 
 void PausePanel::Home() {

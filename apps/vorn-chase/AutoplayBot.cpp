@@ -85,6 +85,11 @@ void AutoplayBot::Play(engine::Application& app, engine::InputTracker& input) {
     input.PointerUp(_pointerAt);
     _pointerDown = false;
   }
+  _minigames.Release(input);
+  if (_minigames.Play(app, input)) {
+    Hold(input, nullptr);
+    return;
+  }
   const long long frame = app.time().frameCount;
   // Looking for buttons walks the whole scene: a player glances at the screen now and then.
   if (frame % kButtonLookFrames == 0 && PressStartButton(app, input)) return;

@@ -1,9 +1,11 @@
 // A small player for soak runs and benchmarks: it watches the road ahead as a player would
 // (obstacles, deadly ones, cars, pedestrians, bullets, coins and power-ups, how fast each comes),
 // plans a short route over the three lines and answers with keys: W/S to change line, space to
-// jump. It presses play on the menu and replay when a run is over, so a soak run goes on.
+// jump. It presses play on the menu and replay when a run is over, so a soak run goes on, and it
+// plays the fights and dialogs at the loops' ends (MinigamePlayer).
 #pragma once
 
+#include "apps/vorn-chase/MinigamePlayer.h"
 #include "apps/vorn-chase/RoadView.h"
 #include "apps/vorn-chase/RoutePlanner.h"
 #include "engine/core/Application.h"
@@ -33,6 +35,7 @@ class AutoplayBot {
   bool _spaceDown = false;
   bool _pointerDown = false;
   engine::Vec2 _pointerAt;
+  MinigamePlayer _minigames;
   RoadView _road;
   RoutePlanner _planner;
   Route _route;

@@ -2,12 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "engine/core/World.h"
 #include "game/GlobalGameManager.h"
 #include "game/VornController.h"
+#include "minigames/dialog/DialogMinigame.h"
+#include "minigames/dialog/DialogMinigameWidget.h"
+#include "minigames/fight/Minigame.h"
+#include "minigames/fight/RobberController.h"
 #include "track/Bonus.h"
 #include "track/BonusCombination.h"
 #include "track/Command.h"
@@ -124,6 +129,40 @@ Json LevelState() {
   return out;
 }
 
+// The fight under way: its robber (the index among the fight's robbers), HP, time and chain.
+Json Fight() {
+  const auto* fight = engine::FindObjectOfType<Minigame>();
+  if (!fight || !Minigame::IsMinigame) return nullptr;
+  const auto robber =
+      std::find(fight->_robbers.begin(), fight->_robbers.end(), fight->selectedRobber);
+  Json out;
+  out["robber"] =
+      robber == fight->_robbers.end() ? Json(nullptr) : Json(robber - fight->_robbers.begin());
+  out["stayHp"] = fight->stayHp.State();
+  out["maxHp"] = fight->maxHp;
+  out["stayTime"] = Number(fight->stayTime);
+  out["hitChain"] = fight->hitChain;
+  return out;
+}
+
+// The dialog under way: the robber's line, the answers on offer, the answer time left and the
+// exchange (1 for the first).
+Json Dialog() {
+  const auto* dialog = engine::FindObjectOfType<DialogMinigame::DialogMinigame>();
+  if (!dialog || !dialog->isActive) return nullptr;
+  const DialogMinigame::DialogMinigameWidget* widget = dialog->widget.Get();
+  Json out;
+  out["phrase"] =
+      widget && widget->currentPhrase ? Json(widget->currentPhrase->NpcText) : Json(nullptr);
+  Json answers = Json::array();
+  if (widget)
+    for (const auto& answer : widget->answers) answers.push_back(answer->Text);
+  out["answers"] = std::move(answers);
+  out["timeLeft"] = Number(widget ? widget->AnswerTimeLeft() : 0);
+  out["exchange"] = dialog->answersCount + 1;
+  return out;
+}
+
 Json LogLines(const std::vector<engine::LogLine>& lines) {
   Json out = Json::array();
   for (const engine::LogLine& line : lines) {
@@ -155,6 +194,8 @@ nlohmann::ordered_json TraceEntry(engine::Application& app,
   entry["record"] = Record();
   entry["Stage"] = VanStage();
   entry["Level"] = LevelState();
+  entry["fight"] = Fight();
+  entry["dialog"] = Dialog();
   entry["obstacles"] = engine::FindObjectsOfType<GameObstacle>().size();
   entry["bonuses"] = engine::FindObjectsOfType<Bonus>().size();
   entry["playing"] = Playing();
