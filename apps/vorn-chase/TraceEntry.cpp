@@ -145,20 +145,21 @@ Json Fight() {
   return out;
 }
 
-// The dialog under way: the robber's line, the answers on offer, the answer time left and the
-// exchange (1 for the first).
+// The dialog under way: the robber's line, the answers on offer while the choice is open, the
+// answer time left and the exchange (1 for the first).
 Json Dialog() {
   const auto* dialog = engine::FindObjectOfType<DialogMinigame::DialogMinigame>();
   if (!dialog || !dialog->isActive) return nullptr;
   const DialogMinigame::DialogMinigameWidget* widget = dialog->widget.Get();
+  const float timeLeft = widget ? widget->AnswerTimeLeft() : 0;
   Json out;
   out["phrase"] =
       widget && widget->currentPhrase ? Json(widget->currentPhrase->NpcText) : Json(nullptr);
   Json answers = Json::array();
-  if (widget)
-    for (const auto& answer : widget->answers) answers.push_back(answer->Text);
+  if (timeLeft > 0)
+    for (const auto& answer : widget->answers) answers.push_back(answer->Text());
   out["answers"] = std::move(answers);
-  out["timeLeft"] = Number(widget ? widget->AnswerTimeLeft() : 0);
+  out["timeLeft"] = Number(timeLeft);
   out["exchange"] = dialog->answersCount + 1;
   return out;
 }

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/platform/AtomicFile.h"
+#include "minigames/dialog/DialogMinigame.h"
+#include "minigames/fight/Minigame.h"
 #include "progression/PlayerStatsSave.h"
 #include "tests/support/ScreensFixture.h"
 #include "ui/IntroScreen.h"
@@ -47,6 +52,60 @@ TEST_F(PausePanelTest, ResumeRestoresTheRunGroupAndOnlyTheMusicThatWasPlaying) {
   EXPECT_TRUE(screens.sound("MainTheme").isPlaying());
   EXPECT_FALSE(screens.sound("MenuTheme").isPlaying());
   EXPECT_FALSE(screens.sound("ShawarmaEnd").isPlaying()) << "it was silent at the pause";
+}
+
+// A pause during a fight or a dialog returns to it with its own music; the sounds that belong to
+// the other parts of a run stay paused.
+TEST_F(PausePanelTest, ResumeReturnsToTheFightOrTheDialogWithItsMusic) {
+  struct Case {
+    const char* what;
+    bool fight, dialog;
+    const char* group;
+    std::vector<const char*> playing, held;
+  };
+  const std::vector<const char*> all = {"MainTheme", "ShawarmaRunElectricNoise",
+                                        "FightMinigameTheme", "BeforeMinigameEnd"};
+  auto& dialog = engine::CreateObject("Dialog").AddComponent<DialogMinigame::DialogMinigame>();
+  for (const Case& c : {
+           Case{"fight",
+                true,
+                false,
+                "Minigame",
+                {"FightMinigameTheme", "BeforeMinigameEnd"},
+                {"MainTheme", "ShawarmaRunElectricNoise"}},
+           Case{"dialog",
+                false,
+                true,
+                "Dialog",
+                {"MainTheme"},
+                {"ShawarmaRunElectricNoise", "FightMinigameTheme", "BeforeMinigameEnd"}},
+           Case{"fight over dialog",
+                true,
+                true,
+                "Minigame",
+                {"FightMinigameTheme", "BeforeMinigameEnd"},
+                {"MainTheme"}},
+           Case{"run",
+                false,
+                false,
+                "Gameplay",
+                {"MainTheme", "ShawarmaRunElectricNoise"},
+                {"FightMinigameTheme", "BeforeMinigameEnd"}},
+       }) {
+    Minigame::IsMinigame = c.fight;
+    dialog.isActive = c.dialog;
+    for (const char* name : all) screens.audio().Play(name);
+    pause.SetState(true);
+    screens.app().RunFrame();
+    pause.SetState(false);
+    EXPECT_EQ(screens.shownGroups(), c.group) << c.what;
+    for (const char* name : c.playing)
+      EXPECT_TRUE(screens.sound(name).isPlaying()) << c.what << name;
+    for (const char* name : c.held) EXPECT_FALSE(screens.sound(name).isPlaying()) << c.what << name;
+    for (const char* name : all) screens.audio().Stop(name);
+  }
+  Minigame::IsMinigame = false;
+  dialog.isActive = false;
 }
 
 TEST_F(PausePanelTest, PausingRefreshesTheRewardPanelWithoutTheRewardButton) {
