@@ -8,11 +8,6 @@
 namespace DialogMinigame {
 namespace {
 
-engine::Color Transparent(engine::Color color) {
-  color.a = 0;
-  return color;
-}
-
 // The chosen answer's punch and rise, in seconds.
 constexpr float kSelectPunchSeconds = 0.25f;
 constexpr float kSelectRiseSeconds = 0.75f;

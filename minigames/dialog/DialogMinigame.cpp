@@ -20,7 +20,12 @@ namespace {
 [[maybe_unused]] const bool kPhrasesChecked =
     engine::resources::AddLoadCheck<DialogMinigame>([](DialogMinigame& controller) {
       DialogMinigame::LoadPhrasesCollection();
-      controller.CheckPhrasesFitScene();
+      try {
+        controller.CheckPhrasesFitScene();
+      } catch (const engine::meta::LoadError&) {
+        DialogMinigame::PhrasesCollection.reset();  // read for a scene that refused it
+        throw;
+      }
     });
 
 std::string PhraseField(int location, size_t phraseIndex) {

@@ -18,4 +18,10 @@ struct DialogMinigameConfig {
   float playerAnswerSpeechFadeTime = 0;               // carried along; no step uses it
 };
 
+// The same colour, fully transparent: where the view's fades start and end.
+constexpr engine::Color Transparent(engine::Color color) {
+  color.a = 0;
+  return color;
+}
+
 }  // namespace DialogMinigame

@@ -1,5 +1,6 @@
 #include "minigames/dialog/DialogMinigameWidget.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Input.h"
@@ -16,15 +17,6 @@
 #include "ui/Popup.h"
 
 namespace DialogMinigame {
-namespace {
-
-engine::Color Transparent(engine::Color color) {
-  color.a = 0;
-  return color;
-}
-
-}  // namespace
-
 void DialogMinigameWidget::Initialize(const DialogMinigameConfig& settings) {
   for (size_t i = 0; i < answersWidgets.size(); ++i) {
     DialogAnswerWidget* answer = answersWidgets[i].Get();
@@ -111,7 +103,7 @@ void DialogMinigameWidget::SetTimerScale(float fraction) {
 engine::Routine DialogMinigameWidget::AnswerTimer() {
   while (_answerTimeLeft > 0) {
     _answerTimeLeft -= engine::Time::deltaTime();
-    SetTimerScale(_answerTimeLeft / config.playerAnswerTime);
+    SetTimerScale(std::max(_answerTimeLeft, 0.0f) / config.playerAnswerTime);
     co_await engine::NextFrame();
   }
   _answerTimerRunning = false;
