@@ -85,6 +85,8 @@ void Minigame::OnStart() {
 
 void Minigame::OnDestroy() {
   OnMinigameFinished.Remove(_finishedToken);
+  // A scene left in the middle of a fight (home or replay from the pause) ends the fight with it.
+  IsMinigame = false;
 }
 
 // The bar is anchored to the top edge: its lower edge lies its anchored y minus its height below

@@ -105,4 +105,13 @@ TEST_F(FightContentTest, NotTappingLosesTheFightAndEndsTheRunOnTheResultScreen) 
   EXPECT_FALSE(fight().View->activeSelf());
 }
 
+TEST_F(FightContentTest, AnEndOfRunScreenThatIsGoneNoLongerHearsTheFight) {
+  ReachTheFight();
+  engine::Destroy(*EndGameScreen::Instance());
+  RunFrames(1);
+  fight().StopEndAnimation();  // a defeat
+  EXPECT_EQ(results, std::vector<bool>{false});
+  EXPECT_FALSE(Shown("Result"));
+}
+
 }  // namespace

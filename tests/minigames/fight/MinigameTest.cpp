@@ -222,6 +222,12 @@ TEST_F(MinigameTest, AHitCountsInTheFrameTheTimeRunsOutButNotInTheFrameAfter) {
   EXPECT_EQ(results, (std::vector<bool>{true, false}));
 }
 
+TEST_F(MinigameTest, LeavingTheSceneInTheMiddleOfAFightEndsIt) {
+  scene.StartFight();
+  scene.ReloadScene();
+  EXPECT_FALSE(Minigame::IsMinigame);
+}
+
 TEST_F(MinigameTest, TheCountdownShowsSecondsAndHundredths) {
   scene.StartFight();
   fight.stayTime = 12.5f + engine::kFixedStepSeconds;
