@@ -265,13 +265,17 @@ void Minigame::HitHandler(engine::Vec2 position) {
 
 void Minigame::SpawnPopups(engine::Vec2 position, int score) {
   engine::Transform* container = _popupContainer ? &_popupContainer->transform() : nullptr;
-  const engine::Vec3 at{position.x, position.y, 0};
-  if (ScorePopup) {
-    engine::GameObject& popup = engine::Instantiate(ScorePopup->root(), at, container);
-    if (auto* label = popup.GetComponentInChildren<engine::Text>())
+  // Placed after creation: a UI element's creation lays it out at its anchors, and the layout
+  // then takes the move over. UI world units are screen pixels.
+  const auto spawn = [&](const engine::ObjectTemplate& popup) -> engine::GameObject& {
+    engine::GameObject& copy = engine::Instantiate(popup.root(), container);
+    copy.transform().SetPosition({position.x, position.y, 0});
+    return copy;
+  };
+  if (ScorePopup)
+    if (auto* label = spawn(*ScorePopup).GetComponentInChildren<engine::Text>())
       label->text = std::to_string(score);
-  }
-  if (_hitMarkPopup) engine::Instantiate(_hitMarkPopup->root(), at, container);
+  if (_hitMarkPopup) spawn(*_hitMarkPopup);
 }
 
 void Minigame::HpChanged(int v) {

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Text.h"
 #include "tests/support/FightFixture.h"
 #include "track/Bonus.h"
 #include "track/Level.h"
@@ -108,6 +109,18 @@ TEST_F(MinigameTest, AFightsFirstTapChainsOnlyAgainstTheOtherHalfOfThePreviousFi
   ScoresOf({scene.Right()});
   scene.StartFight();
   EXPECT_EQ(ScoresOf({scene.Right(), scene.Left()}), (std::vector<int>{10, 15}));
+}
+
+TEST_F(MinigameTest, AHitsScoreAndMarkPopUpWhereTheTapWas) {
+  scene.StartFight();
+  ScoresOf({scene.Right()});
+  const std::vector<Popup*> popups = engine::FindObjectsOfType<Popup>();
+  ASSERT_EQ(popups.size(), 2u);
+  for (Popup* popup : popups) {
+    EXPECT_NEAR(popup->transform().position().x, scene.Right().x, 0.5f);
+    EXPECT_NEAR(popup->transform().position().y, scene.Right().y, 20) << "rising from there";
+  }
+  EXPECT_EQ(popups.front()->GetComponent<engine::Text>()->text, "15");
 }
 
 TEST_F(MinigameTest, TwoTouchesBeginningInOneFrameBothHitAndOnlyTheFirstKeepsTheChain) {
