@@ -36,6 +36,10 @@ constexpr float kEndSequenceSeconds = 2;
 // The countdown's warning starts with this many seconds left.
 constexpr float kWarningSeconds = 3;
 
+engine::Vec2 ScreenSize() {
+  return engine::Application::Current().backend().ScreenSize();
+}
+
 bool IsWebVersion() {
   return GameResources::GetSettings().IsWebVersion;
 }
@@ -71,7 +75,7 @@ const bool kContentChecked = engine::resources::AddLoadCheck<Minigame>([](Miniga
 }  // namespace
 
 void Minigame::OnCreate() {
-  halfScreen = engine::Application::Current().backend().ScreenSize().x * 0.5f;
+  halfScreen = ScreenSize().x * 0.5f;
 }
 
 void Minigame::OnStart() {
@@ -92,7 +96,7 @@ void Minigame::OnDestroy() {
 // The bar is anchored to the top edge: its lower edge lies its anchored y minus its height below
 // the top of the screen, in canvas units that the canvas scales to pixels.
 float Minigame::ComputeClickBorder() const {
-  const float screenHeight = engine::Application::Current().backend().ScreenSize().y;
+  const float screenHeight = ScreenSize().y;
   const engine::GameObject* bar = hpBar.Get();
   const auto* rect = bar ? bar->GetComponent<engine::RectTransform>() : nullptr;
   if (!rect) return screenHeight;
@@ -176,6 +180,10 @@ void Minigame::StartCutscene() {
 void Minigame::StopCutscene() {
   Show(hpBar, true);
   Show(mochiLabel, true);
+  // The window may have been resized since the last fight: measure the halves and the border
+  // again before the taps count.
+  halfScreen = ScreenSize().x * 0.5f;
+  clickBorder = ComputeClickBorder();
   _hasCutsceneFinished = true;
 }
 

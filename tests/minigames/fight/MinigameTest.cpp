@@ -151,6 +151,17 @@ TEST_F(MinigameTest, TapsDuringTheIntroAboveTheHpBarOrWhilePausedDoNothing) {
   EXPECT_EQ(score(), 0);
 }
 
+TEST_F(MinigameTest, AResizedWindowMovesTheMiddleLineAndTheBorderWithIt) {
+  scene.run().backend().SetScreenSize({1920, 1080});
+  scene.StartFight();
+  EXPECT_FLOAT_EQ(fight.halfScreen, 960);
+  EXPECT_NEAR(fight.clickBorder, 1080 - (40 + 34) * 1.5f, 0.5f) << "the canvas scales by 1.5";
+  scene.Tap(scene.run().Pixel(0.2f, 0.92f));
+  EXPECT_EQ(fight.stayHp.State(), FightFixture::kHp) << "above the bar";
+  scene.Tap(scene.run().Pixel(0.2f, 0.85f));
+  EXPECT_EQ(fight.stayHp.State(), FightFixture::kHp - 10);
+}
+
 TEST_F(MinigameTest, TheRobbersHitAnimationWaitsItsDelayButEveryTapHits) {
   scene.StartFight();
   RobberController& robber = *fight.selectedRobber;
