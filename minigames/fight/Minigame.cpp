@@ -36,6 +36,10 @@ constexpr float kEndSequenceSeconds = 2;
 // The countdown's warning starts with this many seconds left.
 constexpr float kWarningSeconds = 3;
 
+engine::Vec2 ScreenSize() {
+  return engine::Application::Current().backend().ScreenSize();
+}
+
 bool IsWebVersion() {
   return GameResources::GetSettings().IsWebVersion;
 }
@@ -71,7 +75,7 @@ const bool kContentChecked = engine::resources::AddLoadCheck<Minigame>([](Miniga
 }  // namespace
 
 void Minigame::OnCreate() {
-  halfScreen = engine::Application::Current().backend().ScreenSize().x * 0.5f;
+  halfScreen = ScreenSize().x * 0.5f;
 }
 
 void Minigame::OnStart() {
@@ -85,12 +89,14 @@ void Minigame::OnStart() {
 
 void Minigame::OnDestroy() {
   OnMinigameFinished.Remove(_finishedToken);
+  // A scene left in the middle of a fight (home or replay from the pause) ends the fight with it.
+  IsMinigame = false;
 }
 
 // The bar is anchored to the top edge: its lower edge lies its anchored y minus its height below
 // the top of the screen, in canvas units that the canvas scales to pixels.
 float Minigame::ComputeClickBorder() const {
-  const float screenHeight = engine::Application::Current().backend().ScreenSize().y;
+  const float screenHeight = ScreenSize().y;
   const engine::GameObject* bar = hpBar.Get();
   const auto* rect = bar ? bar->GetComponent<engine::RectTransform>() : nullptr;
   if (!rect) return screenHeight;
@@ -174,6 +180,10 @@ void Minigame::StartCutscene() {
 void Minigame::StopCutscene() {
   Show(hpBar, true);
   Show(mochiLabel, true);
+  // The window may have been resized since the last fight: measure the halves and the border
+  // again before the taps count.
+  halfScreen = ScreenSize().x * 0.5f;
+  clickBorder = ComputeClickBorder();
   _hasCutsceneFinished = true;
 }
 
@@ -263,13 +273,17 @@ void Minigame::HitHandler(engine::Vec2 position) {
 
 void Minigame::SpawnPopups(engine::Vec2 position, int score) {
   engine::Transform* container = _popupContainer ? &_popupContainer->transform() : nullptr;
-  const engine::Vec3 at{position.x, position.y, 0};
-  if (ScorePopup) {
-    engine::GameObject& popup = engine::Instantiate(ScorePopup->root(), at, container);
-    if (auto* label = popup.GetComponentInChildren<engine::Text>())
+  // Placed after creation: a UI element's creation lays it out at its anchors, and the layout
+  // then takes the move over. UI world units are screen pixels.
+  const auto spawn = [&](const engine::ObjectTemplate& popup) -> engine::GameObject& {
+    engine::GameObject& copy = engine::Instantiate(popup.root(), container);
+    copy.transform().SetPosition({position.x, position.y, 0});
+    return copy;
+  };
+  if (ScorePopup)
+    if (auto* label = spawn(*ScorePopup).GetComponentInChildren<engine::Text>())
       label->text = std::to_string(score);
-  }
-  if (_hitMarkPopup) engine::Instantiate(_hitMarkPopup->root(), at, container);
+  if (_hitMarkPopup) spawn(*_hitMarkPopup);
 }
 
 void Minigame::HpChanged(int v) {

@@ -2,19 +2,10 @@
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "tests/support/AudioClips.h"
 #include "track/Level.h"
 
 namespace testing_support {
-
-namespace {
-
-std::shared_ptr<engine::AudioClip> Clip(float seconds) {
-  auto clip = std::make_shared<engine::AudioClip>();
-  clip->length = seconds;
-  return clip;
-}
-
-}  // namespace
 
 FightFixture::FightFixture() {
   RunFixture::Options options;
@@ -46,7 +37,12 @@ void FightFixture::AddToScene() {
   engine::CreateObject("Level").AddComponent<Level>();
   const auto fight = engine::resources::Load<engine::ObjectTemplate>("Prefabs/Game/Fight");
   engine::Instantiate(fight->root());
-  engine::CreateObject("Cutscene").AddComponent<Cutscene>();
+  engine::GameObject& stage = engine::CreateObject("Cutscene");
+  stage.SetActive(false);
+  stage.AddComponent<engine::Animator>().controller =
+      engine::resources::Load<engine::AnimatorController>("Animations/Cutscene/Cutscene");
+  stage.AddComponent<Cutscene>();
+  stage.SetActive(true);
 }
 
 void FightFixture::AddAudio() {
@@ -55,9 +51,11 @@ void FightFixture::AddAudio() {
   auto& audio = object.AddComponent<AudioManager>();
   for (const char* name : {"MainTheme", "FightMinigameTheme", "Victory", "Defeat", "BeforeFight",
                            "KnockOutDoor", "ShawarmaRunElectricNoise"})
-    audio.sounds.push_back({name, Clip(60), 1, 1, 0, true, {}});
-  audio.sounds.push_back({"BeforeMinigameEnd", Clip(kWarningClipSeconds), 1, 1, 0, false, {}});
-  audio.complexSounds.push_back({"FightTap", 1, 1, 0, {Clip(0.1f), Clip(0.1f)}, {}});
+    audio.sounds.push_back({name, ClipOfLength(60), 1, 1, 0, true, {}});
+  audio.sounds.push_back(
+      {"BeforeMinigameEnd", ClipOfLength(kWarningClipSeconds), 1, 1, 0, false, {}});
+  audio.complexSounds.push_back(
+      {"FightTap", 1, 1, 0, {ClipOfLength(0.1f), ClipOfLength(0.1f)}, {}});
   object.SetActive(true);
 }
 

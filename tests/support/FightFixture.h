@@ -1,7 +1,7 @@
 // A fight in a run world: the code-built hero, the named sounds (the countdown's warning lasts
 // kWarningClipSeconds), a screen switcher with one object a group, the real fight template
-// ("Prefabs/Game/Fight") and a cutscene stage without clips. Every robber has the HP and time
-// lists given below, so a test does not depend on which one the fight draws.
+// ("Prefabs/Game/Fight") and the cutscene stage with its real animations. Every robber has the HP
+// and time lists given below, so a test does not depend on which one the fight draws.
 #pragma once
 
 #include <memory>

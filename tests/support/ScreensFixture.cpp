@@ -8,17 +8,12 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameResources.h"
+#include "tests/support/AudioClips.h"
 #include "ui/IntroScreen.h"
 
 namespace testing_support {
 
 namespace {
-
-std::shared_ptr<engine::AudioClip> Clip(float seconds) {
-  auto clip = std::make_shared<engine::AudioClip>();
-  clip->length = seconds;
-  return clip;
-}
 
 constexpr const char* kSoundNames[] = {
     "MainTheme",          "MenuTheme",         "ShawarmaEnd", "ShawarmaRunElectricNoise",
@@ -65,7 +60,7 @@ void ScreensFixture::MakeAudio() {
   engine::GameObject& object = app().scenes().active().CreateDormant("AudioManager");
   _audio = &object.AddComponent<AudioManager>();
   for (const char* name : kSoundNames)
-    _audio->sounds.push_back({name, Clip(60), 1, 1, 0, true, {}});
+    _audio->sounds.push_back({name, ClipOfLength(60), 1, 1, 0, true, {}});
   object.Wake();
 }
 

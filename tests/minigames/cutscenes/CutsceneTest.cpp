@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "game/VornViewAnimation.h"
 #include "tests/support/FightFixture.h"
 #include "track/BarrelEmmiter.h"
 #include "track/Bonus.h"
@@ -86,6 +87,28 @@ TEST_F(CutsceneTest, TheCrashStopsTheHeroAndTheDoorIsHeard) {
   EXPECT_EQ(hero.SpeedMultiplyer, 0);
   scene.cutscene().PlayKnockOutDoorSound();
   EXPECT_TRUE(scene.Playing("KnockOutDoor"));
+}
+
+TEST_F(CutsceneTest, TheFightCutscenesClipEndsInTheFight) {
+  scene.cutscene().StartFightCutscene();
+  scene.run().RunSeconds(2);
+  EXPECT_EQ(hero.SpeedMultiplyer, 0) << "the van has crashed";
+  EXPECT_FALSE(Minigame::IsMinigame);
+  scene.run().RunSeconds(1);
+  EXPECT_TRUE(Minigame::IsMinigame);
+}
+
+TEST_F(CutsceneTest, TheShawarmaRunsStartPlaysItsOpeningAndTheHerosClipStillResumesTheRun) {
+  VornViewAnimation& view = hero.gameObject().AddComponent<VornViewAnimation>();
+  view.StartShawarmaRunningStartAnim();
+  scene.run().RunFrame();
+  EXPECT_TRUE(scene.cutscene()._animator->IsInState("BeforeShawarma"));
+  EXPECT_FALSE(hero.IsInputWorking);
+  view.StopShawarmaRunningStartAnim();  // the end of the hero's own start clip
+  EXPECT_TRUE(hero.IsInputWorking);
+  EXPECT_GT(hero.SpeedMultiplyer, 0);
+  scene.run().RunSeconds(1);
+  EXPECT_TRUE(scene.cutscene()._animator->IsInState("Idle"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Text.h"
 #include "tests/support/FightFixture.h"
 #include "track/Bonus.h"
 #include "track/Level.h"
@@ -110,6 +111,18 @@ TEST_F(MinigameTest, AFightsFirstTapChainsOnlyAgainstTheOtherHalfOfThePreviousFi
   EXPECT_EQ(ScoresOf({scene.Right(), scene.Left()}), (std::vector<int>{10, 15}));
 }
 
+TEST_F(MinigameTest, AHitsScoreAndMarkPopUpWhereTheTapWas) {
+  scene.StartFight();
+  ScoresOf({scene.Right()});
+  const std::vector<Popup*> popups = engine::FindObjectsOfType<Popup>();
+  ASSERT_EQ(popups.size(), 2u);
+  for (Popup* popup : popups) {
+    EXPECT_NEAR(popup->transform().position().x, scene.Right().x, 0.5f);
+    EXPECT_NEAR(popup->transform().position().y, scene.Right().y, 20) << "rising from there";
+  }
+  EXPECT_EQ(popups.front()->GetComponent<engine::Text>()->text, "15");
+}
+
 TEST_F(MinigameTest, TwoTouchesBeginningInOneFrameBothHitAndOnlyTheFirstKeepsTheChain) {
   scene.StartFight();
   ScoresOf({scene.Left()});  // chain 1
@@ -136,6 +149,17 @@ TEST_F(MinigameTest, TapsDuringTheIntroAboveTheHpBarOrWhilePausedDoNothing) {
   scene.Tap(scene.Right());
   EXPECT_EQ(fight.stayHp.State(), FightFixture::kHp) << "paused";
   EXPECT_EQ(score(), 0);
+}
+
+TEST_F(MinigameTest, AResizedWindowMovesTheMiddleLineAndTheBorderWithIt) {
+  scene.run().backend().SetScreenSize({1920, 1080});
+  scene.StartFight();
+  EXPECT_FLOAT_EQ(fight.halfScreen, 960);
+  EXPECT_NEAR(fight.clickBorder, 1080 - (40 + 34) * 1.5f, 0.5f) << "the canvas scales by 1.5";
+  scene.Tap(scene.run().Pixel(0.2f, 0.92f));
+  EXPECT_EQ(fight.stayHp.State(), FightFixture::kHp) << "above the bar";
+  scene.Tap(scene.run().Pixel(0.2f, 0.85f));
+  EXPECT_EQ(fight.stayHp.State(), FightFixture::kHp - 10);
 }
 
 TEST_F(MinigameTest, TheRobbersHitAnimationWaitsItsDelayButEveryTapHits) {
@@ -220,6 +244,12 @@ TEST_F(MinigameTest, AHitCountsInTheFrameTheTimeRunsOutButNotInTheFrameAfter) {
   EXPECT_EQ(text(fight._fightDurationCountDownTM), "0:00");
   scene.run().RunSeconds(2.1f);
   EXPECT_EQ(results, (std::vector<bool>{true, false}));
+}
+
+TEST_F(MinigameTest, LeavingTheSceneInTheMiddleOfAFightEndsIt) {
+  scene.StartFight();
+  scene.ReloadScene();
+  EXPECT_FALSE(Minigame::IsMinigame);
 }
 
 TEST_F(MinigameTest, TheCountdownShowsSecondsAndHundredths) {
