@@ -21,6 +21,7 @@
 #include "game/Settings.h"
 #include "game/VornController.h"
 #include "minigames/cutscenes/Cutscene.h"
+#include "progression/EndGameScreen.h"
 #include "track/Bonus.h"
 #include "track/Level.h"
 #include "track/PatternsSpawner.h"
@@ -105,11 +106,19 @@ float Minigame::ComputeClickBorder() const {
   return screenHeight + (rect->anchoredPosition.y - rect->sizeDelta.y) * scale;
 }
 
+// A run can end in the very frame its loop's distance is reached (the van gets away, the last coin
+// is missed); the fight must not then start over the result screen, where its cutscene would
+// stand still at time scale 0 with no way out.
+bool Minigame::RunHasEnded() {
+  const auto* endGame = engine::FindObjectOfType<EndGameScreen>();
+  return endGame && endGame->hasGameFinished();
+}
+
 engine::Routine Minigame::ActivateMinigame() {
   const auto runDistance = static_cast<float>(GameResources::GetSettings().RunDistance);
   while (true) {
     const VornController* hero = VornController::Instance();
-    if (hero && hero->CurrentLoopDistanceProgress.State() >= runDistance) {
+    if (hero && hero->CurrentLoopDistanceProgress.State() >= runDistance && !RunHasEnded()) {
       Cutscene::Instance()->StartFightCutscene();
       co_return;
     }
@@ -122,7 +131,9 @@ engine::Collider2D* Minigame::OwnCollider() const {
 }
 
 void Minigame::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (!IsWebVersion() || !other.gameObject().GetComponentInParent<VornController>()) return;
+  if (!IsWebVersion() || RunHasEnded() ||
+      !other.gameObject().GetComponentInParent<VornController>())
+    return;
   if (engine::Collider2D* own = OwnCollider()) own->SetEnabled(false);
   Cutscene::Instance()->StartFightCutscene();
 }

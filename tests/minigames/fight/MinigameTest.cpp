@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Text.h"
+#include "progression/EndGameScreen.h"
 #include "tests/support/FightFixture.h"
 #include "track/Bonus.h"
 #include "track/Level.h"
@@ -205,6 +206,17 @@ TEST_F(MinigameTest, BeatingTheRobberWinsAndSendsTheHeroBackToTheRoad) {
   hero.CurrentLoopDistanceProgress.SetState(static_cast<float>(scene.run().settings().RunDistance));
   scene.run().RunFrame();
   EXPECT_TRUE(scene.group("Intro").activeSelf());
+}
+
+// The van getting away or the last missed coin may end the run in the frame the loop's distance
+// is reached: the result screen stays, with no cutscene frozen over it.
+TEST_F(MinigameTest, ARunThatHasEndedStartsNoFight) {
+  engine::CreateObject("EndGame").AddComponent<EndGameScreen>().GameOver(false);
+  scene.run().hero().CurrentLoopDistanceProgress.SetState(
+      static_cast<float>(scene.run().settings().RunDistance));
+  scene.run().RunFrames(3);
+  EXPECT_FALSE(scene.group("Intro").activeSelf());
+  EXPECT_TRUE(scene.run().hero().IsInputWorking) << "the cutscene did not begin";
 }
 
 TEST_F(MinigameTest, RunningOutOfTimeLosesAndClearsTheRoadsBonuses) {
