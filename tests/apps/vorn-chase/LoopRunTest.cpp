@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "tests/apps/vorn-chase/ChaseRun.h"
 
@@ -62,6 +63,16 @@ struct LoopRunTest : testing::Test {
     return fight ? Frame(*fight) : -1;
   }
 
+  // The taps that win the first fight (alternating, stopping when it is over), and the frame it
+  // is over; an empty script and -1 when the fight was not won.
+  std::pair<std::string, long long> WinTheFirstFight(long long fightFrom) {
+    const Trace fought = chase.Run(AlternateTaps(fightFrom, fightFrom + 1200), fightFrom + 1500);
+    const Entry* over =
+        fought.First([&](const Entry& e) { return Frame(e) > fightFrom && !Fighting(e); });
+    if (!over || over->at("screen") == "result") return {"", -1};
+    return {AlternateTaps(fightFrom, Frame(*over)), Frame(*over)};
+  }
+
   ChaseRun chase;
 };
 
@@ -70,14 +81,11 @@ TEST_F(LoopRunTest, AWonFightLeadsThroughTheDialogIntoTheNextLevelAndLocation) {
   ASSERT_GT(fightFrom, 0) << "no fight within 25 s";
 
   // The fight, won by alternating taps; the taps stop when it is over.
-  const Trace fought = chase.Run(AlternateTaps(fightFrom, fightFrom + 1200), fightFrom + 1500);
-  const Entry* over =
-      fought.First([&](const Entry& e) { return Frame(e) > fightFrom && !Fighting(e); });
-  ASSERT_NE(over, nullptr) << fought.outcome.output;
-  const std::string taps = AlternateTaps(fightFrom, Frame(*over));
+  const auto [taps, fightTo] = WinTheFirstFight(fightFrom);
+  ASSERT_GT(fightTo, 0) << "the taps did not win the fight";
 
   // The dialog: the first choice tapped through its button, the second left to the timer.
-  const Trace falling = chase.Run(taps, Frame(*over) + 900);
+  const Trace falling = chase.Run(taps, fightTo + 900);
   const Entry* firstChoice = falling.First(ChoiceOpen);
   ASSERT_NE(firstChoice, nullptr) << "no dialog after the fight";
   const long long clickAt = Frame(*firstChoice) + 40;
@@ -94,7 +102,6 @@ TEST_F(LoopRunTest, AWonFightLeadsThroughTheDialogIntoTheNextLevelAndLocation) {
   EXPECT_EQ(trace.First(Fighting)->at("screen"), "minigame");
 
   // Every tap of the fight scored with its chain: 15, 20, 25, ... from the first alternate tap.
-  const long long fightTo = Frame(*over);
   int scoreBefore = trace.AtFrame(fightFrom)->at("score");
   int hits = 0;
   for (long long frame = fightFrom + 1; frame < fightTo; ++frame) {
@@ -151,6 +158,51 @@ TEST_F(LoopRunTest, AFightWithoutTapsIsLostAndEndsTheRun) {
       nullptr);
   EXPECT_EQ(trace.entries.back()["Level"]["CurrentLevel"], 0);
   EXPECT_EQ(trace.entries.back()["screen"], "result");
+}
+
+// A pause in the fight or in the dialog holds its clock and its music, and resume returns to it.
+// Each is paused in a run of its own: a pause in the fight lets some taps go unanswered.
+TEST_F(LoopRunTest, APauseInTheFightOrTheDialogReturnsToItWithItsMusic) {
+  const long long fightFrom = FightStart();
+  ASSERT_GT(fightFrom, 0);
+  const auto [taps, fightTo] = WinTheFirstFight(fightFrom);
+  ASSERT_GT(fightTo, 0);
+  const Trace falling = chase.Run(taps, fightTo + 900);
+  const Entry* choice = falling.First(ChoiceOpen);
+  ASSERT_NE(choice, nullptr);
+
+  struct Case {
+    const char* screen;
+    const char* button;
+    long long pauseAt;  // between two fight taps, so the click is the only input of its frames
+    const char* music;
+    const char* clock;
+    const char* clockKey;
+  };
+  for (const Case& c : {Case{"minigame", "FightPauseButton", fightFrom + 93, "FightMinigameTheme",
+                             "fight", "stayTime"},
+                        Case{"dialog", "DialogPauseButton", Frame(*choice) + 30, "MainTheme",
+                             "dialog", "timeLeft"}}) {
+    const std::string script = taps + std::to_string(c.pauseAt) + " click " + c.button + "\n" +
+                               std::to_string(c.pauseAt + 60) + " click ResumeButton\n";
+    const Trace trace = chase.Run(script, c.pauseAt + 90);
+    ASSERT_EQ(trace.outcome.exitCode, 0) << trace.outcome.output;
+    const Entry& before = *trace.AtFrame(c.pauseAt);
+    const Entry& paused = *trace.AtFrame(c.pauseAt + 30);
+    const Entry& stillPaused = *trace.AtFrame(c.pauseAt + 50);
+    const Entry& resumed = *trace.AtFrame(c.pauseAt + 63);
+    EXPECT_EQ(before["screen"], c.screen);
+    EXPECT_EQ(paused["screen"], "pause") << c.button;
+    EXPECT_FALSE(Playing(paused, c.music)) << c.button;
+    EXPECT_TRUE(Playing(paused, "MenuTheme")) << c.button;
+    EXPECT_EQ(paused["time"], stillPaused["time"]) << c.button << ": the game's clock stands";
+    EXPECT_EQ(paused[c.clock][c.clockKey], stillPaused[c.clock][c.clockKey]) << c.button;
+    EXPECT_EQ(resumed["screen"], c.screen) << c.button;
+    EXPECT_TRUE(Playing(resumed, c.music)) << c.button;
+    EXPECT_FALSE(Playing(resumed, "MenuTheme")) << c.button;
+    EXPECT_LT(trace.entries.back()[c.clock][c.clockKey], resumed[c.clock][c.clockKey])
+        << c.button << ": the clock goes on after the pause";
+  }
 }
 
 }  // namespace
