@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/apps/vorn-chase/ChaseRun.h"
 #include "tests/apps/vorn-chase/ChildProcess.h"
 #include "tests/apps/vorn-chase/GameProcess.h"
 
@@ -162,22 +163,33 @@ class LeaderboardEndToEndTest : public testing::Test {
     std::ofstream(data.path() / "prefs.json") << R"({"Tutorial": "WasShown"})";
   }
 
-  GameRun Play(const std::string& script, int frames) {
+  // `content` is another content folder than the game's, if any.
+  GameRun Play(const std::string& script, int frames, const std::optional<fs::path>& content = {}) {
     static int runs = 0;
     const fs::path folder = work.path() / ("run" + std::to_string(++runs));
     fs::create_directories(folder / "config");
     std::ofstream(folder / "script.txt") << script;
     const std::string seed = "5";  // a run without input ends within 16 s with this seed
-    ChildProcess game(
-        VORN_CHASE_EXE,
-        {"--headless", "--frames", std::to_string(frames), "--seed", seed, "--data-dir",
-         data.path().string(), "--script", (folder / "script.txt").string(), "--trace",
-         (folder / "trace.jsonl").string(), "--trace-every", "30"},
-        {{"VORN_LEADERBOARD_URL", server.url},
-         {"VORN_LEADERBOARD_TOKEN", server.token},
-         {"VORN_LEADERBOARD_CA", server.cert().string()},
-         {"XDG_CONFIG_HOME", (folder / "config").string()}},
-        folder / "output.txt", folder / "output.txt");
+    std::vector<std::string> arguments = {"--headless",
+                                          "--frames",
+                                          std::to_string(frames),
+                                          "--seed",
+                                          seed,
+                                          "--data-dir",
+                                          data.path().string(),
+                                          "--script",
+                                          (folder / "script.txt").string(),
+                                          "--trace",
+                                          (folder / "trace.jsonl").string(),
+                                          "--trace-every",
+                                          "30"};
+    if (content) arguments.insert(arguments.end(), {"--content", content->string()});
+    ChildProcess game(VORN_CHASE_EXE, arguments,
+                      {{"VORN_LEADERBOARD_URL", server.url},
+                       {"VORN_LEADERBOARD_TOKEN", server.token},
+                       {"VORN_LEADERBOARD_CA", server.cert().string()},
+                       {"XDG_CONFIG_HOME", (folder / "config").string()}},
+                      folder / "output.txt", folder / "output.txt");
     GameRun run;
     run.exitCode = game.Wait(kProcessLimit);
     run.output = ReadFile(folder / "output.txt");
@@ -318,6 +330,33 @@ TEST_F(LeaderboardEndToEndTest, AResultLostWhileTheServerIsDownArrivesOnceAfterA
   prefs = Prefs();
   for (const char* key : {"pending_email", "pending_score", "pending_date"})
     EXPECT_FALSE(prefs.contains(key)) << key;
+}
+
+// A lost fight ends the run like any other end: a result better than today's best goes to the
+// server. The road is empty and the van quiet, so the hero reaches the fight without input and
+// loses it by not tapping.
+TEST_F(LeaderboardEndToEndTest, ALostFightEndsTheRunAndSendsItsBetterScore) {
+  ASSERT_TRUE(server.Start()) << server.Log();
+  // A player who gave his address on an earlier day.
+  std::ofstream(data.path() / "prefs.json") << json{
+      {"Tutorial", "WasShown"},
+      {"saved_email", kEmail},
+      {"saved_score", 5000},
+      {"saved_score_date", "2020-01-01T10:00:00"}}.dump();
+  vorn_test::ChaseRun road;
+  road.UsePattern(vorn_test::Piece("Prefabs/Obstacles/Cones", 0, vorn_test::kTop));
+  road.SetSetting("RunDistance", 60);
+
+  const GameRun run = Play("10 click PlayButton\n", 1500 + kFramesForTheServer, road.content);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.LastScreen(), "result");
+  const std::string log = run.Log();
+  ASSERT_NE(log.find("STARTMINIGAME"), std::string::npos) << "the run never reached the fight";
+  const int score = SentScore(log, kEmail);
+  ASSERT_GT(score, 0) << log;
+  EXPECT_NE(log.find("Succesfully sent new results"), std::string::npos) << log;
+  EXPECT_EQ(server.StoredScoreOf(kEmail), score);
+  EXPECT_EQ(Prefs().value("saved_score", 0), score);
 }
 
 }  // namespace
