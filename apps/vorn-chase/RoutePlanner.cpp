@@ -7,9 +7,10 @@
 namespace vorn_app {
 namespace {
 
-// What a route loses, in missed coins: a crash costs about a third of the chase lead, which is
-// worth several coins; a deadly obstacle ends the run.
-constexpr float kCoinCost = 10;
+// What a route loses: a crash costs about a third of the chase lead; a missed coin half a crash,
+// since missed coins over the whole run end it, and a first run now goes through the tutorial's
+// distance as well before its fight; a deadly obstacle ends the run.
+constexpr float kCoinCost = 35;
 constexpr float kPowerUpWorth = 5;
 constexpr float kCrashCost = 70;
 constexpr float kDeadlyCost = 5000;

@@ -45,7 +45,12 @@ void Cutscene::StartFightCutscene() {
   if (!GameResources::GetSettings().IsWebVersion) {
     for (GameObstacle* obstacle : engine::FindObjectsOfType<GameObstacle>())
       RemoveColliders(obstacle->gameObject());
-    for (Bonus* bonus : engine::FindObjectsOfType<Bonus>()) RemoveColliders(bonus->gameObject());
+    // Out of the hero's reach now, so the coins that scroll away uncollected are not missed money:
+    // counted, they could end the run in the middle of the cutscene.
+    for (Bonus* bonus : engine::FindObjectsOfType<Bonus>()) {
+      bonus->harmless = true;
+      RemoveColliders(bonus->gameObject());
+    }
   }
   BarrelEmmiter::Instance()->isSpawning = false;
   AudioManager& audio = *AudioManager::Instance();

@@ -19,9 +19,7 @@ using vorn_test::fs::path;
 // Settings) at the road's base speed (30 s) after the menu and the first run's tutorial, which
 // holds the distance while its stages play; the fight opens there.
 constexpr long long kFrames = 3000;
-// Seed 14 is left out while the bot misses too many coins over a first run that no longer counts
-// the tutorial's distance.
-constexpr int kSeeds[] = {2, 6, 7};
+constexpr int kSeeds[] = {2, 6, 7, 14, 16, 18};
 
 struct FirstRun {
   bool fought = false;  // the run reached the fight

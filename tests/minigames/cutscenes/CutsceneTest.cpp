@@ -57,6 +57,16 @@ TEST_F(CutsceneTest, StartingTheFightCutsceneFreezesTheTrackAndMakesTheRoadHarml
   }
 }
 
+// The coins left on the road cannot be collected any more: one that scrolls away uncollected
+// during the cutscene is not missed money, which could otherwise end the run there.
+TEST_F(CutsceneTest, CoinsLeftOnTheRoadAreNotMissedMoney) {
+  AddRoadObjects();
+  scene.cutscene().StartFightCutscene();
+  engine::Destroy(*engine::FindObject("Coin"));
+  scene.run().RunFrame();
+  EXPECT_EQ(hero.LostMoney.State(), 0);
+}
+
 TEST_F(CutsceneTest, TheWebVersionLeavesTheRoadsCollidersOn) {
   scene.run().settings().IsWebVersion = true;
   AddRoadObjects();
