@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "tests/support/ScreensFixture.h"
 
@@ -13,7 +15,7 @@ struct ScreenSwitcherTest : testing::Test {
 };
 
 TEST_F(ScreenSwitcherTest, EachShowShowsExactlyItsGroup) {
-  const std::pair<void (ScreenSwitcher::*)(), const char*> cases[] = {
+  const std::pair<std::function<void(ScreenSwitcher&)>, const char*> cases[] = {
       {&ScreenSwitcher::ShowMenu, "Menu"},
       {&ScreenSwitcher::ShowIntro, "Intro"},
       {&ScreenSwitcher::ShowGameplay, "Gameplay"},
@@ -24,8 +26,8 @@ TEST_F(ScreenSwitcherTest, EachShowShowsExactlyItsGroup) {
       {&ScreenSwitcher::ShowLeaderboard, "Leaderboard"},
       {&ScreenSwitcher::ShowMinigame, "Minigame"},
       {&ScreenSwitcher::ShowDialog, "Dialog"}};
-  for (auto [show, name] : cases) {
-    (switcher.*show)();
+  for (const auto& [show, name] : cases) {
+    show(switcher);
     EXPECT_EQ(screens.shownGroups(), name);
   }
 }

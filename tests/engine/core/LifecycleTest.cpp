@@ -8,8 +8,9 @@ using testing_support::Recorder;
 namespace {
 
 struct Lifecycle : testing::Test {
-  engine::Application app;
+  // Before the application, which outlives it: its teardown destroys recorders that write here.
   std::vector<std::string> journal;
+  engine::Application app;
 
   Recorder& Make(const std::string& label, engine::Transform* parent = nullptr) {
     engine::GameObject& object = engine::CreateObject(label, parent);

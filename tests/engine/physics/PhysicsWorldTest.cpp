@@ -107,11 +107,12 @@ TEST_F(Triggers, DestroyingEndsTheContactWithoutAnExit) {
     GameObject& coin = Make("coin", {0.5f, 0}, false, &holder.transform());
     Frames(1);
     Take();
+    const engine::Ref<GameObject> holderLeft = &holder;  // gone in the "parent" case
     destroy(coin);
     Frames(3);
     EXPECT_EQ(Take(), Journal{});
     engine::Destroy(hero);
-    engine::Destroy(holder);
+    if (GameObject* left = holderLeft.Get()) engine::Destroy(*left);
     Frames(1);
   }
 }

@@ -15,6 +15,8 @@ constexpr Vec2 kOnField{640, 360};
 constexpr Vec2 kElsewhere{50, 50};
 
 struct FieldScene {
+  // Before the scene: its teardown ends the edit, which still reports here.
+  std::vector<std::string> changes, ends;
   UiScene scene;
   Image& box = scene.ImageAt("Email", {0, 0}, {300, 40});
   Text& shown =
@@ -23,7 +25,6 @@ struct FieldScene {
                    .gameObject()
                    .AddComponent<Text>();
   InputField& field = box.gameObject().AddComponent<InputField>();
-  std::vector<std::string> changes, ends;
 
   FieldScene() {
     shown.raycastTarget = hint.raycastTarget = false;

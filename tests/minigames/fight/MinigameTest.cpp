@@ -221,16 +221,15 @@ TEST_F(MinigameTest, ARunThatHasEndedStartsNoFight) {
 
 TEST_F(MinigameTest, RunningOutOfTimeLosesAndClearsTheRoadsBonuses) {
   scene.StartFight();
-  engine::GameObject& coin = engine::CreateObject("Coin");
-  Bonus& bonus = coin.AddComponent<Bonus>();
+  engine::CreateObject("Coin").AddComponent<Bonus>();
   scene.run().haptics().Clear();
   scene.run().RunSeconds(FightFixture::kSeconds + 0.1f);
   EXPECT_TRUE(fight._isEnd);
   EXPECT_FALSE(fight._isVictory);
   EXPECT_EQ(text(fight._fightDurationCountDownTM), "0:00");
   EXPECT_TRUE(scene.Playing("Defeat"));
-  EXPECT_TRUE(bonus.harmless);
   EXPECT_EQ(engine::FindObject("Coin"), nullptr);
+  EXPECT_EQ(scene.run().hero().LostMoney.State(), 0) << "a coin cleared away is not missed";
   EXPECT_EQ(scene.run().haptics().Played(), std::vector{engine::HapticType::Failure});
   EXPECT_TRUE(fight.selectedRobber->animator->IsInState("Survive"));
   scene.run().RunSeconds(2.1f);
