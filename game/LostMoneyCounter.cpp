@@ -8,7 +8,10 @@
 #include "game/VornController.h"
 
 void LostMoneyCounter::OnStart() {
-  VornController::Instance()->LostMoney.AddListener({this, &LostMoneyCounter::LostMoneyChanged});
+  VornController* vorn = VornController::Instance();
+  vorn->LostMoney.AddListener({this, &LostMoneyCounter::LostMoneyChanged});
+  // The label's text in the content is only a placeholder: the limit comes from the settings.
+  LostMoneyChanged(vorn->LostMoney.State());
 }
 
 void LostMoneyCounter::OnDestroy() {

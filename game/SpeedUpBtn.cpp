@@ -22,19 +22,11 @@ void SpeedUpBtn::OnDestroy() {
 }
 
 void SpeedUpBtn::OnPointerDown(const engine::PointerEventData&) {
-  VornController* vorn = VornController::Instance();
-  if (vorn->SpeededUp()) return;
-  SetColor(engine::Color::White());
-  vorn->SpeedUp.SetState(true);
-  vorn->SpeedMultiplyer = kHeldSpeedMultiplyer;
+  if (VornController::Instance()->HoldSpeedUp(true)) SetColor(engine::Color::White());
 }
 
 void SpeedUpBtn::OnPointerUp(const engine::PointerEventData&) {
-  VornController* vorn = VornController::Instance();
-  if (vorn->SpeededUp()) return;
-  SetColor(kReleasedColor);
-  vorn->SpeedUp.SetState(false);
-  vorn->SpeedMultiplyer = 1;
+  if (VornController::Instance()->HoldSpeedUp(false)) SetColor(kReleasedColor);
 }
 
 void SpeedUpBtn::DeactivateCombo(Command&) {

@@ -12,9 +12,6 @@ class SpeedUpBtn : public engine::Component,
                    public engine::IPointerDownHandler,
                    public engine::IPointerUpHandler {
  public:
-  // The button's fixed factor; not the shawarma speed.
-  static constexpr float kHeldSpeedMultiplyer = 1.5f;
-
   void OnStart() override;
   void OnDestroy() override;
   void OnPointerDown(const engine::PointerEventData& event) override;

@@ -111,6 +111,12 @@ void VornController::ReadKeys() {
     Jump();
     SendJumpEvent();
   }
+  const bool shiftHeld =
+      engine::Input::GetKey("left shift") || engine::Input::GetKey("right shift");
+  if (shiftHeld != _speedUpKeyHeld) {
+    _speedUpKeyHeld = shiftHeld;
+    HoldSpeedUp(shiftHeld);
+  }
 }
 
 void VornController::UpdateProgress() {
@@ -256,8 +262,14 @@ bool VornController::SpeededUp() const {
   const bool speeded = std::any_of(currentCombos.begin(), currentCombos.end(), [](const auto& cmd) {
     return cmd->asset && cmd->asset->Command == BonusCommand::Speed;
   });
-  engine::Log::Infof("{}", speeded);
   return speeded;
+}
+
+bool VornController::HoldSpeedUp(bool held) {
+  if (SpeededUp()) return false;
+  SpeedUp.SetState(held);
+  SpeedMultiplyer = held ? kHeldSpeedMultiplyer : 1;
+  return true;
 }
 
 void VornController::ProgressChanged(float v) {
@@ -276,8 +288,7 @@ void VornController::LostMoneyChanged(int v) {
 }
 
 std::string VornController::GetControlOrientation() {
-  const std::string stored = engine::Prefs::GetString("HandControlOrientation");
-  return stored.empty() ? "Right" : stored;
+  return engine::Prefs::GetString("HandControlOrientation") == "Left" ? "Left" : "Right";
 }
 
 VORN_TYPE(VornController) {

@@ -26,6 +26,12 @@ class VornController : public engine::Component {
   using GenericFlag = com::veltorn::common::flags::GenericFlag<T>;
 
   static VornController* Instance() { return _instance.Get(); }
+  // The held speed-up's factor (button or Shift); not the shawarma speed.
+  static constexpr float kHeldSpeedMultiplyer = 1.5f;
+  // The jumping side: "Left" when the preference "HandControlOrientation" says so, otherwise
+  // (unset or unknown) "Right". Everything
+  // that shows or reads the controls asks here, so a missing value means one hand everywhere.
+  static std::string GetControlOrientation();
 
   bool CanDistanceProgressIncrease = true;
   bool IsInputWorking = true;
@@ -79,6 +85,9 @@ class VornController : public engine::Component {
   void UndoCombo(Command& cmd);
   void UndoAllCombos();
   bool SpeededUp() const;
+  // The player holds or lets go of the speed-up (on-screen button or Shift); ignored while a
+  // speed bonus runs, which sets the speed itself. False when ignored.
+  bool HoldSpeedUp(bool held);
 
   engine::Collider2D* Collider() const { return _collider.Get(); }
   engine::Collider2D* ScoreCollider() const { return _scoreCollider.Get(); }
@@ -98,12 +107,11 @@ class VornController : public engine::Component {
   void ProgressChanged(float v);
   void VerticalChanged(float v);
   void LostMoneyChanged(int v);
-  // The jumping side: the preference "HandControlOrientation", "Right" when unset.
-  static std::string GetControlOrientation();
 
   inline static engine::Ref<VornController> _instance;
   // Commands removed this frame, kept alive while their own Undo may still be running.
   std::vector<std::shared_ptr<Command>> _endedCombos;
   // The component behind activeObject, so that a destroyed obstacle reads as absent.
   engine::Ref<engine::Component> _activeObject;
+  bool _speedUpKeyHeld = false;
 };

@@ -1,10 +1,17 @@
 #include "ui/Tutorial.h"
 
+#include <fmt/format.h>
+#include <array>
+#include <cmath>
+
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/meta/Type.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
+#include "game/GameResources.h"
+#include "game/Settings.h"
 #include "game/VornController.h"
 #include "track/PatternsSpawner.h"
 
@@ -12,6 +19,32 @@ namespace {
 
 constexpr const char* kTutorialKey = "Tutorial";
 constexpr const char* kWasShown = "WasShown";
+constexpr std::string_view kMoneyLimitField = "{MoneyLostPerLoop}";
+
+// The overlay's text by stage shown: the first two continue with a tap, the third with a swipe
+// up (a jump), the fourth and later with a swipe right.
+constexpr std::array<const char*, 4> kTouchPrompts = {
+    "Коснись экрана, чтобы продолжить!", "Коснись экрана, чтобы продолжить!",
+    "Свайпни вверх, чтобы продолжить!", "Свайпни вправо, чтобы продолжить!"};
+constexpr std::array<const char*, 4> kDesktopPrompts = {
+    "Щёлкни мышью или нажми пробел, чтобы продолжить!",
+    "Щёлкни мышью или нажми пробел, чтобы продолжить!", "Нажми W или ↑, чтобы продолжить!",
+    "Нажми → или пробел, чтобы продолжить!"};
+// The keys that continue each stage on a desktop, matching the prompts above.
+constexpr std::array<std::array<const char*, 2>, 4> kStageKeys = {
+    {{"space", "return"}, {"space", "return"}, {"w", "up"}, {"right", "space"}}};
+
+// "3 пачки денег", "1 пачку денег", "5 пачек денег": the limit with its Russian plural.
+std::string MoneyCount(float limit) {
+  const long n = std::lround(limit);
+  const long lastTwo = n % 100, last = n % 10;
+  const char* noun = "пачек";
+  if (last == 1 && lastTwo != 11)
+    noun = "пачку";
+  else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+    noun = "пачки";
+  return fmt::format("{} {} денег", n, noun);
+}
 
 void Show(const Tutorial::Object& object, bool shown) {
   if (engine::GameObject* o = object.Get()) o->SetActive(shown);
@@ -29,7 +62,10 @@ void Tutorial::TutorialSetter() {
     gameObject().SetActive(false);
     return;
   }
-  if (engine::Prefs::GetString("HandControlOrientation") == "Right") {
+  WatchDevice();
+  ProtectHero(true);
+  // The hero's controls read an unset hand as right-handed; the hints must show the same.
+  if (VornController::GetControlOrientation() == "Right") {
     engine::Time::SetTimeScale(0);
     SwitchObjects(_objectsToSwitch, false);
     Show(_neededJumpButton, false);
@@ -53,6 +89,7 @@ void Tutorial::TutorialSetter() {
 void Tutorial::NextStage() {
   if (_stage == static_cast<int>(_texts.size())) {
     engine::Prefs::SetString(kTutorialKey, kWasShown);
+    ProtectHero(false);
     PatternsSpawner::Instance()->gameObject().SetActive(true);
     gameObject().SetActive(false);
     engine::Prefs::Save();
@@ -61,7 +98,6 @@ void Tutorial::NextStage() {
   engine::Time::SetTimeScale(0);
   Show(_tapToContinueScreen, true);
   Show(_callout, true);
-  SetLabel(_callout, _texts[static_cast<size_t>(_stage)]);
   _stageTimer = 0;
   switch (_stage) {
     case 1:
@@ -70,18 +106,64 @@ void Tutorial::NextStage() {
     case 2:
       Show(_neededArrow, true);
       Show(_neededJumpButton, true);
-      SetLabel(_tapToContinueScreen, "Свайпни вверх, чтобы продолжить!");
       break;
     case 3:
       Show(_neededArrow, false);
       Show(_neededJumpButton, false);
       Show(_neededSwipeRightHand, true);
-      SetLabel(_tapToContinueScreen, "Свайпни вправо, чтобы продолжить!");
       break;
     default:
       break;
   }
   ++_stage;
+  ShowStageTexts();
+}
+
+std::string Tutorial::StageText(size_t index) const {
+  const bool desktop = _device == InputDevice::KeysAndMouse && index < _desktopTexts.size();
+  std::string text = desktop ? _desktopTexts[index] : index < _texts.size() ? _texts[index] : "";
+  if (const size_t at = text.find(kMoneyLimitField); at != std::string::npos)
+    text.replace(at, kMoneyLimitField.size(),
+                 MoneyCount(GameResources::GetSettings().MoneyLostPerLoop));
+  return text;
+}
+
+std::string Tutorial::ContinuePrompt(size_t index) const {
+  const auto& prompts = _device == InputDevice::Touch ? kTouchPrompts : kDesktopPrompts;
+  return prompts[std::min(index, prompts.size() - 1)];
+}
+
+void Tutorial::ShowStageTexts() {
+  if (_stage < 1) return;
+  const auto shown = static_cast<size_t>(_stage - 1);
+  SetLabel(_callout, StageText(shown));
+  SetLabel(_tapToContinueScreen, ContinuePrompt(shown));
+}
+
+void Tutorial::WatchDevice() {
+  const InputDevice seen = TutorialInputDevice::Seen(engine::Input::State(), _device);
+  if (seen == _device) return;
+  _device = seen;
+  ShowStageTexts();
+}
+
+bool Tutorial::Waiting() const {
+  const engine::GameObject* callout = _callout.Get();
+  return _stage >= 1 && callout && callout->activeSelf();
+}
+
+bool Tutorial::StageKeyPressed() const {
+  const auto shown = std::min(static_cast<size_t>(_stage - 1), kStageKeys.size() - 1);
+  for (const char* key : kStageKeys[shown])
+    if (engine::Input::GetKeyDown(key)) return true;
+  return false;
+}
+
+void Tutorial::ProtectHero(bool protect) {
+  VornController* hero = VornController::Instance();
+  if (!hero) return;
+  hero->CanCrash = !protect;
+  hero->LostMoney.SetState(0);
 }
 
 void Tutorial::StartStage() {
@@ -97,13 +179,18 @@ void Tutorial::StartStage() {
 }
 
 void Tutorial::OnUpdate() {
+  WatchDevice();
+  if (Waiting() && StageKeyPressed()) StartStage();
   StageSwitcher();
+  if (!gameObject().activeSelf()) return;  // the last stage just ended
   // No distance is covered during the tutorial: neither the one the fight waits for nor the one
   // its slider shows, so the two agree when the run goes on.
   if (VornController* hero = VornController::Instance()) {
     hero->DistanceProgress.SetState(0);
     hero->CurrentLoopDistanceProgress.SetState(0);
   }
+  // Nothing may lift the protection while the tutorial holds the input.
+  ProtectHero(true);
 }
 
 void Tutorial::StageSwitcher() {
@@ -127,6 +214,7 @@ void Tutorial::SwitchObjects(const std::vector<Object>& objects, bool shown) {
 VORN_TYPE(Tutorial) {
   t.Base<engine::Component>();
   t.Field("_texts", &Tutorial::_texts);
+  t.Field("_desktopTexts", &Tutorial::_desktopTexts);
   t.Field("_durations", &Tutorial::_durations);
   t.Field("_objectsToSwitch", &Tutorial::_objectsToSwitch);
   t.Field("_view", &Tutorial::_view);

@@ -1,6 +1,7 @@
 // The first-run tutorial: stops the run at fixed stages, each with a balloon text and the hints
 // for the player's control hand, and goes on when the player continues. Runs while the
-// preference "Tutorial" is not "WasShown".
+// preference "Tutorial" is not "WasShown"; while it runs nothing can hurt the hero, and its texts
+// name the controls of the device the player is using.
 #pragma once
 
 #include <string>
@@ -8,14 +9,18 @@
 
 #include "engine/core/GameObject.h"
 #include "game/Singleton.h"
+#include "ui/TutorialInputDevice.h"
 
 class Tutorial : public Singleton<Tutorial> {
  public:
   using Object = engine::Ref<engine::GameObject>;
 
   // --- Scene data ---
-  std::vector<std::string> _texts;  // one per stage, in order
-  std::vector<float> _durations;    // seconds of game time each stage runs after it is continued
+  // One per stage, in order, for a touch screen; "{MoneyLostPerLoop}" reads the run's
+  // missed-money limit from the settings ("3 пачки денег").
+  std::vector<std::string> _texts;
+  std::vector<std::string> _desktopTexts;  // the same stages for keys and the mouse
+  std::vector<float> _durations;  // seconds of game time each stage runs after it is continued
   std::vector<Object> _objectsToSwitch;  // hidden during a right-handed tutorial's first stages
   Object _view;
   Object _callout;              // the balloon; its first text label shows the stage text
@@ -33,15 +38,28 @@ class Tutorial : public Singleton<Tutorial> {
   void OnUpdate() override;
 
   int stage() const { return _stage; }
+  InputDevice device() const { return _device; }
+  // The balloon text of stage `index` for the device in use, the settings' values filled in.
+  std::string StageText(size_t index) const;
+  // The continue overlay's text of stage `index` for the device in use.
+  std::string ContinuePrompt(size_t index) const;
 
  private:
   void NextStage();
   void StageSwitcher();
   static void SwitchObjects(const std::vector<Object>& objects, bool shown);
+  // While the tutorial holds the input no crash, bullet, barrel or missed coin counts.
+  static void ProtectHero(bool protect);
+  void WatchDevice();
+  void ShowStageTexts();
+  // A desktop player continues with the stage's key as well as a click.
+  bool StageKeyPressed() const;
+  bool Waiting() const;
 
   // --- Chosen for the player's control hand ---
   Object _neededArrow, _neededSwipeUpHand, _neededSwipeRightHand, _neededJumpButton;
   int _stage = 0;         // stages shown so far
   float _stageTimer = 0;  // seconds of game time in the current stage
   bool _missingDurationLogged = false;
+  InputDevice _device = InputDevice::KeysAndMouse;  // a desktop until a finger is seen
 };

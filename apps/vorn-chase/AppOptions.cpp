@@ -28,9 +28,16 @@ std::variant<AppOptions, int> ParseOptions(int argc, char** argv) {
                                 "Headless input: a script of timed touches, keys and clicks")
                      ->check(CLI::ExistingFile)
                      ->needs("--headless");
-  cli.add_flag("--autoplay", options.autoplay, "Headless input: a bot that plays the run")
-      ->needs("--headless")
-      ->excludes(script);
+  std::string autoplay;
+  auto* autoplayOption =
+      cli.add_option("--autoplay", autoplay,
+                     "Headless input: a bot that plays the run; 'full' (the default) plays as "
+                     "well as it can, 'novice' as a new player: a quarter of a second late and "
+                     "now and then steering the wrong way")
+          ->expected(0, 1)
+          ->check(CLI::IsMember({"full", "novice"}))
+          ->needs("--headless")
+          ->excludes(script);
   auto* trace =
       cli.add_option("--trace", options.trace, "Write the run's state as JSON lines to this file")
           ->needs("--headless");
@@ -44,6 +51,8 @@ std::variant<AppOptions, int> ParseOptions(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     return cli.exit(error);
   }
+  if (autoplayOption->count() > 0)
+    options.autoplay = BotSkill::Named(autoplay.empty() ? "full" : autoplay);
   return options;
 }
 

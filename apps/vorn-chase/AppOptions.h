@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <optional>
+
 #include <variant>
+#include "apps/vorn-chase/BotSkill.h"
 
 namespace vorn_app {
 
@@ -16,7 +18,7 @@ struct AppOptions {
   long long frames = -1;  // negative: until the window is closed
   // Headless automation: timed input from a script, or the autoplay bot; a JSON-lines trace.
   std::optional<std::filesystem::path> script;
-  bool autoplay = false;
+  std::optional<BotSkill> autoplay;  // the bot's skill when it plays
   std::optional<std::filesystem::path> trace;
   long long traceEvery = 1;    // frames between two trace entries
   bool dialogHarness = false;  // developer tool: the dialog test scene instead of the game

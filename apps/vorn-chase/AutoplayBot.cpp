@@ -1,6 +1,8 @@
 #include "apps/vorn-chase/AutoplayBot.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "apps/vorn-chase/InputScript.h"
 #include "game/GameResources.h"
@@ -21,11 +23,23 @@ constexpr float kFakeJumpSeconds = 0.6f;
 // A jump under way that the bot did not start: assume this much of it is left (seconds).
 constexpr float kUnknownJumpLeftSeconds = 0.3f;
 
+// The key is read in the next frame's update, one frame time later.
+bool CanJump(const VornController& hero, float now, float frameSeconds) {
+  return !hero.isTrick && !hero.isFlashing &&
+         now + frameSeconds - hero.lastJumpTime >= hero.jumpDelay;
+}
+
+float JumpSeconds(const VornController& hero) {
+  return hero.activeObject() ? kTrickSeconds : kFakeJumpSeconds;
+}
+
 float WorldY(const engine::Ref<engine::GameObject>& object, float fallback) {
   return object ? object->transform().position().y : fallback;
 }
 
 }  // namespace
+
+AutoplayBot::AutoplayBot(BotSkill skill, unsigned long long seed) : _skill(skill), _random(seed) {}
 
 void AutoplayBot::Attach(engine::HeadlessBackend& backend) {
   backend.Next([this, &backend](engine::Application& app, engine::InputTracker& input) {
@@ -65,10 +79,8 @@ HeroView AutoplayBot::LookAtHero(const VornController& hero, float now, float fr
       view.lines[line] = std::clamp(
           view.vertical + (heights[line] - view.body.y) / view.worldPerVertical, 0.0f, 1.0f);
   view.canCrash = hero.CanCrash;
-  // The key is read in the next frame's update, one frame time later.
-  view.canJump =
-      !hero.isTrick && !hero.isFlashing && now + frameSeconds - hero.lastJumpTime >= hero.jumpDelay;
-  view.jumpSeconds = hero.activeObject() ? kTrickSeconds : kFakeJumpSeconds;
+  view.canJump = CanJump(hero, now, frameSeconds);
+  view.jumpSeconds = JumpSeconds(hero);
   if (hero.isTrick) {
     const bool ours = _jumpedAt >= 0 && now - _jumpedAt < _jumpSeconds;
     view.shieldLeft = ours ? _jumpSeconds - (now - _jumpedAt) : kUnknownJumpLeftSeconds;
@@ -96,23 +108,25 @@ void AutoplayBot::Play(engine::Application& app, engine::InputTracker& input) {
   VornController* hero = VornController::Instance();
   if (!hero || !hero->Collider() || hero->SpeedMultiplyer <= 0 || app.time().timeScale == 0) {
     Hold(input, nullptr);
+    _pending.clear();  // what it saw before the pause is gone from the road
     return;
   }
   const float frameSeconds = app.time().deltaTime;
   const float now = static_cast<float>(app.time().time);
   // The road and the plan are looked at every few frames; in between the route is followed.
-  const bool planNow = frame - _routeFrame >= kPlanFrames;
-  HeroView view;
-  if (planNow) {
+  if (frame - _planFrame >= kPlanFrames) {
     _road.Update(
         frame, app.time().time,
         GameResources::GetSettings().GameSpeed() * hero->Speed.State() * hero->SpeedMultiplyer);
-    view = LookAtHero(*hero, now, frameSeconds);
-    _route = _planner.Plan(view, _road.things(), &_route);
-    _routeFrame = frame;
+    const HeroView view = LookAtHero(*hero, now, frameSeconds);
+    _lastPlan = _planner.Plan(view, _road.things(), &_lastPlan);
+    _planFrame = frame;
+    _pending.push_back({frame + _skill.reactionFrames, _lastPlan, view.lines});
   }
+  const bool jumpNow = TakeDuePlans(frame, frameSeconds);
   const float elapsed = static_cast<float>(frame - _routeFrame) * frameSeconds;
-  const float target = _route.TargetAt(elapsed);
+  const bool wrong = frame <= _wrongUntil;
+  const float target = wrong ? _wrongTarget : _route.TargetAt(elapsed);
   const float vertical = hero->Vertical.State();
   const float step =
       std::max(frameSeconds, 1e-4f) * GameResources::GetSettings().VerticalMovementCoef;
@@ -123,12 +137,41 @@ void AutoplayBot::Play(engine::Application& app, engine::InputTracker& input) {
   else
     Hold(input, nullptr);
 
-  if (planNow && _route.jump && view.canJump) {
+  if (jumpNow && !wrong && CanJump(*hero, now, frameSeconds)) {
     input.KeyDown("space");
     _spaceDown = true;
     _jumpedAt = now + frameSeconds;
-    _jumpSeconds = view.jumpSeconds;
+    _jumpSeconds = JumpSeconds(*hero);
   }
+}
+
+bool AutoplayBot::TakeDuePlans(long long frame, float frameSeconds) {
+  bool jump = false;
+  while (!_pending.empty() && _pending.front().due <= frame) {
+    _route = _pending.front().route;
+    _routeFrame = _pending.front().due;
+    jump = _route.jump;
+    MaybeStartWrongMove(frame, frameSeconds, _pending.front().lines);
+    _pending.pop_front();
+  }
+  return jump;
+}
+
+void AutoplayBot::MaybeStartWrongMove(long long frame, float frameSeconds,
+                                      const std::array<float, 3>& lines) {
+  if (_skill.wrongMovesPerSecond <= 0 || frame <= _wrongUntil) return;
+  const double chance =
+      _skill.wrongMovesPerSecond * static_cast<double>(kPlanFrames) * std::max(frameSeconds, 1e-4f);
+  if (std::uniform_real_distribution<double>(0, 1)(_random) >= chance) return;
+  // Any line but the one the plan heads for.
+  const auto planned = static_cast<size_t>(std::distance(
+      lines.begin(), std::min_element(lines.begin(), lines.end(), [this](float a, float b) {
+        return std::abs(a - _route.first) < std::abs(b - _route.first);
+      })));
+  const size_t shift = std::uniform_int_distribution<size_t>(1, lines.size() - 1)(_random);
+  _wrongTarget = lines[(planned + shift) % lines.size()];
+  _wrongUntil =
+      frame + static_cast<long long>(_skill.wrongMoveSeconds / std::max(frameSeconds, 1e-4f));
 }
 
 }  // namespace vorn_app

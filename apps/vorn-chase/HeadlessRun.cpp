@@ -19,7 +19,7 @@ void RunHeadless(const AppOptions& options,
   engine::HeadlessBackend& headless = *backend;
   engine::Application app(std::move(backend));
   ScheduleInputScript(headless, script);
-  AutoplayBot bot;
+  AutoplayBot bot(options.autoplay.value_or(BotSkill::Full()), options.seed.value_or(1));
   if (options.autoplay) bot.Attach(headless);
   std::optional<TraceWriter> trace;
   if (options.trace) trace.emplace(*options.trace, options.traceEvery);

@@ -12,6 +12,7 @@ TEST(LostMoneyCounterTest, ShowsTheMissedMoneyOutOfTheLimit) {
   run.settings().MoneyLostPerLoop = 3;
   engine::GameObject& label = engine::CreateObject("LostMoney");
   auto& text = label.AddComponent<engine::Text>();
+  text.text = "Упущено 0 из 15";  // a placeholder that no longer matches the settings
   label.AddComponent<LostMoneyCounter>().Text = &text;
   run.RunFrame();
   EXPECT_EQ(text.text, "Упущено 0 из 3");

@@ -170,6 +170,28 @@ TEST_F(VornControllerTest, ProgressGrowsFasterWhileSpeedingUp) {
   }
 }
 
+TEST_F(VornControllerTest, EitherShiftKeySpeedsUpWhileHeldButNotOverASpeedBonus) {
+  for (const char* key : {"left shift", "right shift"}) {
+    SCOPED_TRACE(key);
+    run.KeyDown(key);
+    run.RunFrame();
+    EXPECT_TRUE(hero.SpeedUp.State());
+    EXPECT_FLOAT_EQ(hero.SpeedMultiplyer, VornController::kHeldSpeedMultiplyer);
+    run.KeyUp(key);
+    run.RunFrame();
+    EXPECT_FALSE(hero.SpeedUp.State());
+    EXPECT_FLOAT_EQ(hero.SpeedMultiplyer, 1);
+  }
+  hero.CollectBonus(BonusCommand::Speed, nullptr);
+  const float shawarmaSpeed = hero.SpeedMultiplyer;
+  run.KeyDown("left shift");
+  run.RunFrame();
+  run.KeyUp("left shift");
+  run.RunFrame();
+  EXPECT_TRUE(hero.SpeedUp.State()) << "letting go of Shift does not end the bonus's speed";
+  EXPECT_FLOAT_EQ(hero.SpeedMultiplyer, shawarmaSpeed);
+}
+
 TEST_F(VornControllerTest, ProgressStaysWithinZeroAndOne) {
   hero.SpeedUp.SetState(true);
   hero.Progress.SetState(0.999f);
@@ -211,7 +233,7 @@ TEST_F(VornControllerTest, AStoppedHeroReadsNoInputGainsNoProgressAndNoDistance)
 TEST_F(VornControllerTest, ACrashCutsProgressAndSlowsTheHeroDownForItsTime) {
   hero.Progress.SetState(0.8f);
   hero.Crash(1.5f);
-  EXPECT_NEAR(hero.Progress.State(), 0.8f * (1 - 1.0f / 300) - 0.25f, 1e-5);
+  EXPECT_NEAR(hero.Progress.State(), 0.8f * (1 - 1.0f / 300) - run.settings().CrashPenalty, 1e-5);
   EXPECT_FLOAT_EQ(hero.Speed.State(), 0);
   run.RunSeconds(0.75f);
   EXPECT_NEAR(hero.Speed.State(), 0.5f, 0.03f);

@@ -79,7 +79,8 @@ TEST(VanTemplate, FiresBulletsAndDropsBarrelsOnItsLine) {
   ASSERT_NE(EnemyController::Instance(), nullptr);
   EnemyController::Instance()->ChangeLine(-1);
   RoadCensus census;
-  for (int frame = 0; frame < 60 * 6; ++frame) {
+  // Long enough for the gun's slowest rate (FireRateMax, 7 s) to fire once.
+  for (int frame = 0; frame < 60 * 8; ++frame) {
     app.RunFrame();
     census.Take();
   }

@@ -2,19 +2,28 @@
 // leads into the run through the intro, with the tutorial on a first launch.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/headless/HeadlessBackend.h"
 #include "engine/platform/Prefs.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/SceneFiles.h"
+#include "engine/sdl/FontLookup.h"
+#include "engine/sdl/SdlTextCache.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMeasure.h"
 #include "game/VornController.h"
 #include "tests/support/GameManagerFixture.h"
 #include "ui/AudioManager.h"
 #include "ui/BeginningLogos.h"
 #include "ui/IntroScreen.h"
 #include "ui/Tutorial.h"
+#include "ui/TutorialInputDevice.h"
 
 namespace {
 
@@ -78,8 +87,61 @@ TEST_F(IntroContentTest, PlayOnAFirstLaunchStartsTheRunUnderTheTutorialsFirstSta
   EXPECT_EQ(engine::Time::timeScale(), 0);
   EXPECT_EQ(
       tutorial->transform().Find("Callout/Label")->gameObject().GetComponent<engine::Text>()->text,
-      tutorial->GetComponent<Tutorial>()->_texts[0]);
+      tutorial->GetComponent<Tutorial>()->StageText(0));
   EXPECT_EQ(engine::FindObject("IntroCutscene"), nullptr) << "the run has begun";
+}
+
+// The van fires from the start of the run: a new player who taps the first stage away and then
+// only watches must still be in the chase twenty seconds later.
+TEST_F(IntroContentTest, AFirstRunSurvivesTheVansFireThroughTheTutorial) {
+  Launch();
+  PressPlay();
+  engine::Transform* tap = engine::FindObject("Tutorial")->transform().Find("TapToContinue");
+  ASSERT_NE(tap, nullptr);
+  tap->gameObject().GetComponent<engine::Button>()->Press();
+  for (int frame = 0; frame < 20 * 60; ++frame) game->app().RunFrame();
+  EXPECT_FALSE(IntroScreen::IsMenu) << "the run ended";
+  EXPECT_GT(VornController::Instance()->Progress.State(), 0);
+  EXPECT_EQ(VornController::Instance()->LostMoney.State(), 0);
+}
+
+// Balloon texts are not wrapped: each stage's text, for either device, must fit the balloon's
+// label as the game's own font draws it.
+TEST_F(IntroContentTest, EveryStageTextFitsItsBalloonInTheGameFont) {
+  ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  {
+    engine::SdlTextCache font(
+        renderer,
+        engine::FontLookup::Read(engine::resources::ContentDirectory(), "DejaVuSans").Find());
+    Launch();
+    PressPlay();
+    auto* tutorial = engine::FindObject("Tutorial")->GetComponent<Tutorial>();
+    engine::GameObject& label = tutorial->transform().Find("Callout/Label")->gameObject();
+    const engine::Rect box = label.GetComponent<engine::RectTransform>()->rect();
+    const float fontSize = label.GetComponent<engine::Text>()->fontSize;
+    for (const InputDevice device : {InputDevice::KeysAndMouse, InputDevice::Touch}) {
+      if (device == InputDevice::Touch) {
+        dynamic_cast<engine::HeadlessBackend&>(game->app().backend())
+            .Next([](engine::Application&, engine::InputTracker& input) {
+              input.TouchBegan(1, {640, 360});
+            });
+        game->app().RunFrame();
+      }
+      ASSERT_EQ(tutorial->device(), device);
+      for (size_t stage = 0; stage < tutorial->_texts.size(); ++stage) {
+        const std::string text = tutorial->StageText(stage);
+        const engine::Vec2 size = engine::MeasureText(text, fontSize);
+        EXPECT_LE(size.x, box.width) << text;
+        EXPECT_LE(size.y, box.height) << text;
+      }
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  TTF_Quit();
 }
 
 TEST_F(IntroContentTest, PlayForAReturningPlayerGoesStraightIntoTheRunningChase) {

@@ -88,10 +88,12 @@ TEST_F(TutorialTest, StagesShowTheirTextHintsAndPromptsAndTheLastOneEndsTheTutor
     const char* hints;
     const char* prompt;
   };
-  const Stage stages[] = {{"Один", "", "Коснись, чтобы продолжить!"},
-                          {"Два", "RightSwipeUp", "Коснись, чтобы продолжить!"},
-                          {"Три", "LeftArrow,LeftJump", "Свайпни вверх, чтобы продолжить!"},
-                          {"Четыре", "LeftSwipeRight", "Свайпни вправо, чтобы продолжить!"}};
+  // No hand chosen yet: right-handed, as the hero's controls read it. No finger seen: a desktop.
+  const Stage stages[] = {
+      {"Один", "", "Щёлкни мышью или нажми пробел, чтобы продолжить!"},
+      {"Два", "LeftSwipeUp", "Щёлкни мышью или нажми пробел, чтобы продолжить!"},
+      {"Три", "RightArrow,RightJump", "Нажми W или ↑, чтобы продолжить!"},
+      {"Четыре", "RightSwipeRight", "Нажми → или пробел, чтобы продолжить!"}};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(stages[i].text);
     if (i > 0) ContinueToNextStage();
@@ -177,10 +179,68 @@ TEST_P(TutorialHandTest, HintsComeFromThePlayersSideAndTheSwipeUpHandFromTheOthe
 
 INSTANTIATE_TEST_SUITE_P(
     Orientations, TutorialHandTest,
-    testing::Values(Hand{nullptr, "RightSwipeUp", "LeftArrow,LeftJump", "LeftSwipeRight", true},
-                    Hand{"Left", "RightSwipeUp", "LeftArrow,LeftJump", "LeftSwipeRight", true},
-                    Hand{"Right", "LeftSwipeUp", "RightArrow,RightJump", "RightSwipeRight",
+    testing::Values(Hand{"Left", "RightSwipeUp", "LeftArrow,LeftJump", "LeftSwipeRight", true},
+                    Hand{"Right", "LeftSwipeUp", "RightArrow,RightJump", "RightSwipeRight", false},
+                    // Unset or unknown: the hero jumps on the right, so the hints are right-handed.
+                    Hand{nullptr, "LeftSwipeUp", "RightArrow,RightJump", "RightSwipeRight", false},
+                    Hand{"Sideways", "LeftSwipeUp", "RightArrow,RightJump", "RightSwipeRight",
                          false}));
+
+// The van keeps firing while the stages run: neither its shots, nor an obstacle, nor a coin that
+// rolls past may end a run the player has not been taught to play yet.
+TEST_F(TutorialTest, NothingHurtsTheHeroUntilTheLastStageEnds) {
+  VornController& hero = scene.hero();
+  tutorial->TutorialSetter();
+  tutorial->StartStage();
+  hero.CanCrash = true;  // as the end of a speed bonus would set it
+  hero.LostMoney.SetState(1);
+  scene.run().RunFrame();
+  const float progress = hero.Progress.State();
+  hero.Crash(1);
+  EXPECT_FALSE(hero.CanCrash);
+  EXPECT_EQ(hero.Progress.State(), progress);
+  EXPECT_EQ(hero.LostMoney.State(), 0) << "a coin missed in the tutorial does not count";
+  for (int i = 0; i < 4; ++i) ContinueToNextStage();
+  ASSERT_FALSE(tutorial->gameObject().activeSelf());
+  EXPECT_TRUE(hero.CanCrash) << "the run is dangerous again once the tutorial ends";
+  hero.Crash(1);
+  EXPECT_LT(hero.Progress.State(), progress);
+}
+
+TEST_F(TutorialTest, TextsNameTheDeviceInUseAndTheMoneyLimitFromTheSettings) {
+  tutorial->_texts = {"Коснись", "Пропустишь {MoneyLostPerLoop} — конец!"};
+  tutorial->_desktopTexts = {"Нажми пробел"};
+  scene.run().settings().MoneyLostPerLoop = 3;
+  tutorial->TutorialSetter();
+  EXPECT_EQ(tutorial->device(), InputDevice::KeysAndMouse);
+  EXPECT_EQ(balloon(), "Нажми пробел");
+  scene.run().TouchBegan(1, scene.run().Pixel(0.5f, 0.5f));
+  scene.run().RunFrame();
+  EXPECT_EQ(tutorial->device(), InputDevice::Touch);
+  EXPECT_EQ(balloon(), "Коснись") << "the stage shown changes its text at once";
+  EXPECT_EQ(prompt(), "Коснись экрана, чтобы продолжить!");
+  scene.run().TouchEnded(1, scene.run().Pixel(0.5f, 0.5f));
+  ContinueToNextStage();
+  EXPECT_EQ(balloon(), "Пропустишь 3 пачки денег — конец!")
+      << "a stage without a desktop text uses its touch text";
+  scene.run().settings().MoneyLostPerLoop = 5;
+  EXPECT_EQ(tutorial->StageText(1), "Пропустишь 5 пачек денег — конец!");
+  scene.run().settings().MoneyLostPerLoop = 1;
+  EXPECT_EQ(tutorial->StageText(1), "Пропустишь 1 пачку денег — конец!");
+}
+
+TEST_F(TutorialTest, ADesktopPlayerContinuesWithTheKeyThePromptNames) {
+  tutorial->TutorialSetter();
+  scene.run().PressKey("space");
+  EXPECT_FALSE(hints["Callout"]->activeSelf()) << "space continues the first stage";
+  scene.run().RunSeconds(kStageSeconds + 0.05f);
+  ContinueToNextStage();
+  ASSERT_EQ(tutorial->stage(), 3);
+  scene.run().PressKey("space");
+  EXPECT_TRUE(hints["Callout"]->activeSelf()) << "the swipe-up stage waits for W or up";
+  scene.run().PressKey("up");
+  EXPECT_FALSE(hints["Callout"]->activeSelf());
+}
 
 TEST_F(TutorialTest, AShownTutorialStaysHiddenAndLeavesTheRunAlone) {
   engine::Prefs::SetString("Tutorial", "WasShown");

@@ -44,6 +44,9 @@ TEST(ChaseRun, TheRunStartsFromTheMenuAndPatternsChain) {
   EXPECT_GE(arrivals, 4);
 }
 
+// The game's Settings: what a crash takes off the chase progress.
+constexpr float kCrashPenalty = 0.12f;
+
 TEST(ChaseRun, ACrashSlowsTheRoadAndCutsProgress) {
   ChaseRun chase;
   chase.UsePattern(Piece("Prefabs/Obstacles/Cones", 0, kMiddle));
@@ -51,7 +54,8 @@ TEST(ChaseRun, ACrashSlowsTheRoadAndCutsProgress) {
   const Entry* crash = FirstCrash(trace);
   ASSERT_NE(crash, nullptr) << trace.outcome.output;
   const Entry& before = *trace.AtFrame(crash->at("frame").get<long long>() - 1);
-  EXPECT_NEAR(Hero(*crash, "Progress"), Hero(before, "Progress") * (1 - 1.0f / 300) - 0.25f, 0.01f);
+  EXPECT_NEAR(Hero(*crash, "Progress"), Hero(before, "Progress") * (1 - 1.0f / 300) - kCrashPenalty,
+              0.01f);
   EXPECT_LT(Hero(*crash, "Speed"), 0.05f);
   // Back to full speed after the 1.5 s of slow-down.
   const long long recovered = crash->at("frame").get<long long>() + 95;

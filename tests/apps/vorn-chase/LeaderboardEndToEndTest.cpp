@@ -169,7 +169,7 @@ class LeaderboardEndToEndTest : public testing::Test {
     const fs::path folder = work.path() / ("run" + std::to_string(++runs));
     fs::create_directories(folder / "config");
     std::ofstream(folder / "script.txt") << script;
-    const std::string seed = "5";  // a run without input ends within 16 s with this seed
+    const std::string seed = "5";  // a run without input ends within 23 s with this seed
     std::vector<std::string> arguments = {"--headless",
                                           "--frames",
                                           std::to_string(frames),
@@ -211,18 +211,18 @@ class LeaderboardEndToEndTest : public testing::Test {
   // types the address twice, accepts the agreement and sends.
   GameRun AuthorizeAfterAShortRun() {
     const std::string script = std::string("10 click PlayButton\n") +
-                               "1100 click LeaderboardButton\n"
-                               "1120 click EmailField\n"
-                               "1125 type " +
+                               "1500 click LeaderboardButton\n"
+                               "1520 click EmailField\n"
+                               "1525 type " +
                                kEmail +
                                "\n"
-                               "1140 click EmailConfirmField\n"
-                               "1145 type " +
+                               "1540 click EmailConfirmField\n"
+                               "1545 type " +
                                kEmail +
                                "\n"
-                               "1160 click AgreementToggle\n"
-                               "1180 click SendButton\n";
-    return Play(script, 1180 + kFramesForTheServer);
+                               "1560 click AgreementToggle\n"
+                               "1580 click SendButton\n";
+    return Play(script, 1580 + kFramesForTheServer);
   }
 
   // Today's best as the game keeps it, and the pending record, from the data folder.
