@@ -114,6 +114,7 @@ void PreferenceStore::Save() {
 }
 
 void PreferenceStore::SetCoalescing(bool coalescing) {
+  if (coalescing && !_coalescing) _lastWriteSeconds = _nowSeconds;
   _coalescing = coalescing;
   if (!coalescing) Flush();
 }

@@ -39,7 +39,8 @@ class PreferenceStore {
   // Real seconds a coalesced change may wait in memory before FlushIfDue writes it.
   static constexpr double kCoalescedWriteSeconds = 1;
   // While on, changes stay in memory until FlushIfDue or Flush writes them, so a score that grows
-  // every frame costs one file write a second. Turning it off writes what is still unsaved.
+  // every frame costs one file write a second, the first a second after it was turned on.
+  // Turning it off writes what is still unsaved.
   void SetCoalescing(bool coalescing);
   bool Coalescing() const { return _coalescing; }
   // Once a frame, with real seconds since start: writes the unsaved changes when the last write
@@ -64,7 +65,8 @@ class PreferenceStore {
   bool _coalescing = false;
   bool _unsaved = false;
   bool _lastWriteFailed = false;
-  // Real seconds of the latest frame seen by FlushIfDue, and of the latest write.
+  // Real seconds of the latest frame seen by FlushIfDue, and of the latest write or the start of
+  // coalescing, whichever came last.
   double _nowSeconds = 0;
   std::optional<double> _lastWriteSeconds;
 };

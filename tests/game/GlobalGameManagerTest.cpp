@@ -89,19 +89,19 @@ TEST_F(GlobalGameManagerTest, ARunWritesItsPreferencesOnceASecondAndAllAtItsEnd)
   game.app().RunFrame();
   game.manager().StartRun();
   int writes = 0;
-  for (int frame = 1; frame <= 180; ++frame) {  // 3 s at the headless step
+  for (int frame = 1; frame <= 150; ++frame) {  // 2.5 s at the headless step
     const int before = BestScoreOnDisk();
     engine::Prefs::SetInt("BestScore", frame);
     game.app().RunFrame();
     writes += BestScoreOnDisk() != before;
   }
-  EXPECT_LE(writes, 4);
-  EXPECT_LT(BestScoreOnDisk(), 180);
+  EXPECT_LE(writes, 3);
+  EXPECT_LT(BestScoreOnDisk(), 150);
   game.manager().EndRun();
-  EXPECT_EQ(BestScoreOnDisk(), 180);
+  EXPECT_EQ(BestScoreOnDisk(), 150);
   EXPECT_TRUE(std::filesystem::exists(savePath()));
-  engine::Prefs::SetInt("BestScore", 181);
-  EXPECT_EQ(BestScoreOnDisk(), 181) << "out of a run a change is written at once";
+  engine::Prefs::SetInt("BestScore", 151);
+  EXPECT_EQ(BestScoreOnDisk(), 151) << "out of a run a change is written at once";
 }
 
 TEST_F(GlobalGameManagerTest, FocusLossBackgroundAndQuitWriteARunsPreferencesAtOnce) {

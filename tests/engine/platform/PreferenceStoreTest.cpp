@@ -159,8 +159,8 @@ std::vector<int> WrittenScoresOverFrames(PreferenceStore& store, const fs::path&
 TEST_F(FilePreferenceStoreTest, CoalescedChangesAreWrittenAtMostOnceASecond) {
   PreferenceStore store(File());
   store.SetCoalescing(true);
-  // 3 s at 60 frames a second: the first change at once, then one write a second.
-  EXPECT_EQ(WrittenScoresOverFrames(store, File(), 180), (std::vector<int>{1, 61, 121}));
+  // 3 s at 60 frames a second: one write a second, the first a second in.
+  EXPECT_EQ(WrittenScoresOverFrames(store, File(), 180), (std::vector<int>{0, 61, 121}));
   EXPECT_TRUE(store.HasUnsavedChanges());
   store.FlushIfDue(2.99);
   EXPECT_EQ(PreferenceStore(File()).GetInt("BestScore"), 121);
