@@ -3,10 +3,12 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/meta/Type.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/Prefs.h"
 #include "game/VornController.h"
 #include "progression/PlayerStatsSave.h"
 
@@ -43,6 +45,10 @@ void GlobalGameManager::LoadOrCreateRecord() {
   PlayerStats = ::PlayerStats(true);
 }
 
+void GlobalGameManager::OnUpdate() {
+  engine::Prefs::Store().FlushIfDue(engine::Time::unscaledTime());
+}
+
 void GlobalGameManager::OnApplicationFocus(bool hasFocus) {
   if (!hasFocus) Save();
 }
@@ -51,9 +57,14 @@ void GlobalGameManager::OnApplicationPause(bool paused) {
   if (paused) Save();
 }
 
-void GlobalGameManager::ToHub() { engine::LoadScene(kHubScene); }
+// Leaving the game scene leaves its run; whoever books the run has saved it already.
+void GlobalGameManager::ToHub() {
+  engine::Prefs::Store().SetCoalescing(false);
+  engine::LoadScene(kHubScene);
+}
 
 void GlobalGameManager::ToGame() {
+  engine::Prefs::Store().SetCoalescing(false);
   PlayerStats.SetCurrentScore(0);
   engine::LoadSceneAsync(kGameScene);
 }
@@ -64,6 +75,12 @@ void GlobalGameManager::StartRun() {
   else
     engine::Log::Warning("StartRun: the game scene has no hero to start");
   PlayerStats.SetCurrentScore(0);
+  engine::Prefs::Store().SetCoalescing(true);
+}
+
+void GlobalGameManager::EndRun() {
+  Save();
+  engine::Prefs::Store().SetCoalescing(false);
 }
 
 void GlobalGameManager::Save() {
@@ -72,6 +89,7 @@ void GlobalGameManager::Save() {
   } catch (const std::exception& e) {
     engine::Log::Errorf("Could not write the save file {}: {}", savePath.string(), e.what());
   }
+  engine::Prefs::Flush();
 }
 
 engine::Camera* GlobalGameManager::GetMainCamera() {

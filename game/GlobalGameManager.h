@@ -23,6 +23,8 @@ class GlobalGameManager : public engine::Component {
 
   void OnCreate() override;
   void OnStart() override { ToGame(); }
+  // Writes the preferences a run changed, at most once a second.
+  void OnUpdate() override;
   void OnApplicationQuit() override { Save(); }
   // A phone can kill a backgrounded app without a quit step, so the record is written then too.
   void OnApplicationFocus(bool hasFocus) override;
@@ -30,9 +32,14 @@ class GlobalGameManager : public engine::Component {
 
   void ToHub();
   void ToGame();
-  // The intro starts the run: the hero runs and the score counts from 0.
+  // The intro starts the run: the hero runs and the score counts from 0. Preference writes are
+  // coalesced until the run ends.
   void StartRun();
-  // Writes the player record atomically; a failure is logged and the game goes on.
+  // The run is over (the result screen): what it changed is written at once, and preference
+  // changes are written through again. Leaving the game scene ends the coalescing too.
+  void EndRun();
+  // Writes the player record and the unsaved preferences atomically; a failure is logged and the
+  // game goes on.
   void Save();
 
   // Stores a result whose upload failed and keeps resending it (see PendingResults).

@@ -39,6 +39,9 @@ void PendingResults::SaveCurrentStateToSendLater(const std::string& email, int s
   Prefs::SetString(LeaderboardApi::pendingEmailKey, email);
   Prefs::SetInt(LeaderboardApi::pendingScoreKey, score);
   Prefs::SetString(LeaderboardApi::pendingDateKey, date);
+  // On disk before anything goes on, also in a run: a kill now must not lose a result owed to
+  // the server.
+  Prefs::Flush();
   StartResending();
 }
 
@@ -47,6 +50,8 @@ void PendingResults::ClearePendingResults() {
   Prefs::DeleteKey(LeaderboardApi::pendingEmailKey);
   Prefs::DeleteKey(LeaderboardApi::pendingScoreKey);
   Prefs::DeleteKey(LeaderboardApi::pendingDateKey);
+  // A result the server took is not sent again after a restart.
+  Prefs::Flush();
 }
 
 void PendingResults::ResumeStored() {

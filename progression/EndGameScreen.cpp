@@ -44,6 +44,7 @@ void EndGameScreen::GameOver(bool /*isVictory*/) {
   IntroScreen::IsMenu = true;
   AudioManager::Instance()->Play("MenuTheme");
   OnGameover.Invoke();
+  GlobalGameManager::Instance()->EndRun();
 }
 
 void EndGameScreen::GameOverThroughAnimation(bool /*isVictory*/) {

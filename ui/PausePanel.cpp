@@ -63,6 +63,8 @@ void PausePanel::Pause() {
   RewardScreen::Instance()->UpdateRewardScreen();
   AudioManager::Instance()->Play("MenuTheme");
   for (const char* name : kHeldSounds) PauseSound(name);
+  // A paused game may be closed or killed next.
+  if (GlobalGameManager* manager = GlobalGameManager::Instance()) manager->Save();
 }
 
 void PausePanel::Resume() {

@@ -5,6 +5,7 @@
 
 #include "apps/vorn-chase/HeadlessRun.h"
 #include "apps/vorn-chase/InputScript.h"
+#include "apps/vorn-chase/QuietTerminal.h"
 #include "common/util/MathUtil.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
@@ -38,7 +39,7 @@ std::filesystem::path ContentDir(const AppOptions& options) {
 
 void OpenDataAndLog(const AppOptions& options) {
   if (options.dataDir) engine::DataDirectory::SetOverride(*options.dataDir);
-  engine::Log::OpenFile(engine::DataDirectory::Path());
+  QuietTerminal::SetUpLog();
 }
 
 // The services the game reaches through the platform facades, backed by the data folder.
@@ -61,6 +62,7 @@ std::unique_ptr<engine::SdlBackend> MakeSdlBackend(const AppOptions& options,
   engine::SdlOptions sdl;
   sdl.offscreen = options.screenshot.has_value();
   sdl.contentDir = contentDir;
+  QuietTerminal::AvoidAlsaWithoutSoundCard();
   return std::make_unique<engine::SdlBackend>(sdl);
 }
 

@@ -13,6 +13,7 @@ namespace {
 struct Sinks {
   std::shared_ptr<spdlog::logger> console = spdlog::stderr_color_mt("vorn");
   std::shared_ptr<spdlog::logger> file;
+  std::function<std::string(std::string_view)> mask;
   std::vector<LogCapture*> captures;
 
   Sinks() { console->set_pattern("%^%l%$: %v"); }
@@ -36,8 +37,13 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view text) {
   Sinks& sinks = State();
-  sinks.console->log(ToSpd(level), text);
-  if (sinks.file) sinks.file->log(ToSpd(level), text);
+  const spdlog::level::level_enum spdLevel = ToSpd(level);
+  const bool toConsole = sinks.console->should_log(spdLevel);
+  if (toConsole || sinks.file) {
+    const std::string shown = sinks.mask ? sinks.mask(text) : std::string(text);
+    if (toConsole) sinks.console->log(spdLevel, shown);
+    if (sinks.file) sinks.file->log(spdLevel, shown);
+  }
   for (LogCapture* capture : sinks.captures) capture->_lines.push_back({level, std::string(text)});
 }
 
@@ -51,6 +57,10 @@ void Log::OpenFile(const std::filesystem::path& directory) {
 }
 
 void Log::SetConsoleLevel(LogLevel lowest) { State().console->set_level(ToSpd(lowest)); }
+
+void Log::SetMask(std::function<std::string(std::string_view)> mask) {
+  State().mask = std::move(mask);
+}
 
 LogCapture::LogCapture() { State().captures.push_back(this); }
 

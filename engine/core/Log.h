@@ -1,10 +1,11 @@
 // The platform log: plain text lines to stderr and, once a data directory is known, to vorn.log.
-// Tests and the trace writer read back what was written through a capture.
+// Tests and the trace writer read back what was written, as written, through a capture.
 #pragma once
 
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,8 +41,11 @@ void Errorf(fmt::format_string<Args...> format, Args&&... args) {
 
 // Adds vorn.log in `directory` as a second destination (the file is appended to).
 void OpenFile(const std::filesystem::path& directory);
-// Quiet mode keeps stderr for warnings and errors only (tests, headless soak runs).
+// Quiet mode keeps stderr for warnings and errors only (the game, tests, headless soak runs).
 void SetConsoleLevel(LogLevel lowest);
+// Lines on stderr and in vorn.log go through `mask` first (the game hides e-mail addresses
+// there); captures keep the lines as written. An empty function shows lines unchanged.
+void SetMask(std::function<std::string(std::string_view)> mask);
 
 }  // namespace Log
 

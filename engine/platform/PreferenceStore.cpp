@@ -90,7 +90,7 @@ void PreferenceStore::Store(std::string_view key, nlohmann::json value) {
     return;
   }
   _values[std::string(key)] = std::move(value);
-  WriteThrough();
+  Changed();
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
@@ -101,16 +101,38 @@ void PreferenceStore::DeleteKey(std::string_view key) {
   auto found = _values.find(key);
   if (found == _values.end()) return;
   _values.erase(found);
-  WriteThrough();
+  Changed();
 }
 
 void PreferenceStore::DeleteAll() {
   _values = nlohmann::json::object();
-  WriteThrough();
+  Changed();
 }
 
 void PreferenceStore::Save() {
-  WriteThrough();
+  Write();
+}
+
+void PreferenceStore::SetCoalescing(bool coalescing) {
+  if (coalescing && !_coalescing) _lastWriteSeconds = _nowSeconds;
+  _coalescing = coalescing;
+  if (!coalescing) Flush();
+}
+
+void PreferenceStore::FlushIfDue(double nowSeconds) {
+  _nowSeconds = nowSeconds;
+  if (!_unsaved) return;
+  if (_lastWriteSeconds && nowSeconds - *_lastWriteSeconds < kCoalescedWriteSeconds) return;
+  Write();
+}
+
+void PreferenceStore::Flush() {
+  if (_unsaved) Write();
+}
+
+void PreferenceStore::Changed() {
+  _unsaved = true;
+  if (!_coalescing) Write();
 }
 
 void PreferenceStore::Load() {
@@ -141,13 +163,22 @@ void PreferenceStore::Load() {
   }
 }
 
-void PreferenceStore::WriteThrough() {
-  if (!_file) return;
+void PreferenceStore::Write() {
+  if (!_file) {
+    _unsaved = false;
+    return;
+  }
+  // A failed write counts as one too, so a full disk is retried once a second, not every frame.
+  _lastWriteSeconds = _nowSeconds;
   try {
     AtomicFile::Write(*_file, _values.dump(2) + "\n");
+    _unsaved = false;
+    _lastWriteFailed = false;
   } catch (const std::filesystem::filesystem_error& error) {
-    // The value stays in memory; the next change or Save() tries again.
-    Log::Errorf("Preferences could not be written: {}", error.what());
+    // The values stay in memory and unsaved; the next change, flush or Save() tries again. One
+    // error a failing streak: a run retries every second.
+    if (!_lastWriteFailed) Log::Errorf("Preferences could not be written: {}", error.what());
+    _lastWriteFailed = true;
   }
 }
 

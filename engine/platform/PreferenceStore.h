@@ -1,6 +1,6 @@
-// One key-value preference store: strings, ints and floats under text keys. File-backed stores
-// write every change through to their JSON file at once; in-memory ones keep values for the
-// process.
+// One key-value preference store: strings, ints and floats under text keys. A file-backed store
+// writes each change through to its JSON file at once, or, while writes are coalesced (a run is
+// on), at most once a second from the frame loop; in-memory ones keep values for the process.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -36,16 +36,39 @@ class PreferenceStore {
   // Writes the values again; retries a write that failed earlier.
   void Save();
 
+  // Real seconds a coalesced change may wait in memory before FlushIfDue writes it.
+  static constexpr double kCoalescedWriteSeconds = 1;
+  // While on, changes stay in memory until FlushIfDue or Flush writes them, so a score that grows
+  // every frame costs one file write a second, the first a second after it was turned on.
+  // Turning it off writes what is still unsaved.
+  void SetCoalescing(bool coalescing);
+  bool Coalescing() const { return _coalescing; }
+  // Once a frame, with real seconds since start: writes the unsaved changes when the last write
+  // is at least kCoalescedWriteSeconds old.
+  void FlushIfDue(double nowSeconds);
+  // Writes the unsaved changes now (pause, focus loss, the run's end, quit, a record that must
+  // survive a kill). When it returns, the values are on disk.
+  void Flush();
+  bool HasUnsavedChanges() const { return _unsaved; }
+
   const std::optional<std::filesystem::path>& File() const { return _file; }
 
  private:
   const nlohmann::json* Find(std::string_view key) const;
   void Store(std::string_view key, nlohmann::json value);
   void Load();
-  void WriteThrough();
+  void Changed();
+  void Write();
 
   nlohmann::json _values = nlohmann::json::object();
   std::optional<std::filesystem::path> _file;
+  bool _coalescing = false;
+  bool _unsaved = false;
+  bool _lastWriteFailed = false;
+  // Real seconds of the latest frame seen by FlushIfDue, and of the latest write or the start of
+  // coalescing, whichever came last.
+  double _nowSeconds = 0;
+  std::optional<double> _lastWriteSeconds;
 };
 
 }  // namespace engine

@@ -35,6 +35,7 @@ class Prefs {
   static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
   static void DeleteAll() { Store().DeleteAll(); }
   static void Save() { Store().Save(); }
+  static void Flush() { Store().Flush(); }
 };
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/Prefs.h"
 #include "tests/support/GameManagerFixture.h"
 #include "tests/support/UpgradeContent.h"
 
@@ -16,6 +18,12 @@ struct GlobalGameManagerTest : testing::Test {
   TempDataDirectory data;
   testing_support::UpgradeContent content;
   std::filesystem::path savePath() const { return data.path() / "Save.save"; }
+  std::filesystem::path prefsPath() const { return data.path() / "prefs.json"; }
+  int BestScoreOnDisk() const { return engine::PreferenceStore(prefsPath()).GetInt("BestScore"); }
+  void InstallPrefsFile() {
+    engine::Prefs::Install(std::make_unique<engine::PreferenceStore>(prefsPath()));
+  }
+  ~GlobalGameManagerTest() override { engine::Prefs::Reset(); }
 };
 
 TEST_F(GlobalGameManagerTest, FirstStartMakesANewRecordAndQuitWritesIt) {
@@ -73,6 +81,47 @@ TEST_F(GlobalGameManagerTest, ToGameClearsTheScoreBeforeTheGameSceneLoads) {
   game.app().RunFrame();
   game.app().RunFrame();
   EXPECT_EQ(game.app().scenes().activeBuildIndex(), GlobalGameManager::kGameScene);
+}
+
+TEST_F(GlobalGameManagerTest, ARunWritesItsPreferencesOnceASecondAndAllAtItsEnd) {
+  InstallPrefsFile();
+  GameManagerFixture game(data);
+  game.app().RunFrame();
+  game.manager().StartRun();
+  int writes = 0;
+  for (int frame = 1; frame <= 150; ++frame) {  // 2.5 s at the headless step
+    const int before = BestScoreOnDisk();
+    engine::Prefs::SetInt("BestScore", frame);
+    game.app().RunFrame();
+    writes += BestScoreOnDisk() != before;
+  }
+  EXPECT_LE(writes, 3);
+  EXPECT_LT(BestScoreOnDisk(), 150);
+  game.manager().EndRun();
+  EXPECT_EQ(BestScoreOnDisk(), 150);
+  EXPECT_TRUE(std::filesystem::exists(savePath()));
+  engine::Prefs::SetInt("BestScore", 151);
+  EXPECT_EQ(BestScoreOnDisk(), 151) << "out of a run a change is written at once";
+}
+
+TEST_F(GlobalGameManagerTest, FocusLossBackgroundAndQuitWriteARunsPreferencesAtOnce) {
+  const std::function<void(GameManagerFixture&)> steps[] = {
+      [](GameManagerFixture& game) { game.app().NotifyFocus(false); },
+      [](GameManagerFixture& game) { game.app().NotifyPause(true); },
+      [](GameManagerFixture& game) { game.app().Shutdown(); },
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    std::filesystem::remove(prefsPath());
+    InstallPrefsFile();
+    GameManagerFixture game(data);
+    game.app().RunFrame();
+    game.manager().StartRun();
+    engine::Prefs::SetInt("BestScore", 40);
+    game.app().RunFrame();
+    engine::Prefs::SetInt("BestScore", 41);
+    steps[i](game);
+    EXPECT_EQ(BestScoreOnDisk(), 41) << "step " << i;
+  }
 }
 
 }  // namespace

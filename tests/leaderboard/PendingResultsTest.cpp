@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "engine/core/Time.h"
 #include "tests/leaderboard/LeaderboardFixture.h"
 
@@ -208,6 +210,23 @@ TEST_F(PendingResultsTest, ClearingRemovesTheThreeKeysTogether) {
   }
   RunFrames(kAfter);
   EXPECT_EQ(server.Count("user.create"), 0) << "the chain found nothing to send";
+}
+
+// A record owed to the server is on disk when the call returns, also in a run whose other
+// preference writes wait for the next second: a kill right after it loses nothing.
+TEST_F(PendingResultsTest, AStoredRecordSurvivesAKillRightAfterItInARun) {
+  const std::filesystem::path file = _data / "prefs.json";
+  EXPECT_EXIT(
+      {
+        Prefs::Install(std::make_unique<engine::PreferenceStore>(file));
+        GlobalGameManager& manager = CreateManager();
+        manager.StartRun();
+        manager.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
+        std::raise(SIGKILL);
+      },
+      testing::KilledBySignal(SIGKILL), "");
+  Prefs::Install(std::make_unique<engine::PreferenceStore>(file));
+  EXPECT_EQ(StoredPending(), (Pending{"me@example.com", 500, "2026-12-23T09:00:00"}));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <limits>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
@@ -140,6 +142,81 @@ TEST_F(FilePreferenceStoreTest, AFailedWriteKeepsTheValueAndSaveRetries) {
   fs::create_directory(folder);
   store.Save();
   EXPECT_EQ(PreferenceStore(folder / "prefs.json").GetString("saved_email"), "a@b.c");
+}
+
+// What the file held after each frame of a run that changes a value every frame.
+std::vector<int> WrittenScoresOverFrames(PreferenceStore& store, const fs::path& file, int frames) {
+  std::vector<int> written;
+  for (int frame = 0; frame < frames; ++frame) {
+    store.SetInt("BestScore", frame + 1);
+    store.FlushIfDue(frame / 60.0);
+    const int onDisk = PreferenceStore(file).GetInt("BestScore");
+    if (written.empty() || written.back() != onDisk) written.push_back(onDisk);
+  }
+  return written;
+}
+
+TEST_F(FilePreferenceStoreTest, CoalescedChangesAreWrittenAtMostOnceASecond) {
+  PreferenceStore store(File());
+  store.SetCoalescing(true);
+  // 3 s at 60 frames a second: one write a second, the first a second in.
+  EXPECT_EQ(WrittenScoresOverFrames(store, File(), 180), (std::vector<int>{0, 61, 121}));
+  EXPECT_TRUE(store.HasUnsavedChanges());
+  store.FlushIfDue(2.99);
+  EXPECT_EQ(PreferenceStore(File()).GetInt("BestScore"), 121);
+  store.FlushIfDue(3.0);
+  EXPECT_EQ(PreferenceStore(File()).GetInt("BestScore"), 180);
+  EXPECT_FALSE(store.HasUnsavedChanges());
+}
+
+TEST_F(FilePreferenceStoreTest, FlushAndTheRunsEndWriteCoalescedChangesAtOnce) {
+  PreferenceStore store(File());
+  store.SetCoalescing(true);
+  store.SetString("Tutorial", "WasShown");
+  store.DeleteKey("HandControlOrientation");
+  EXPECT_FALSE(fs::exists(File()));
+  store.Flush();
+  EXPECT_EQ(PreferenceStore(File()).GetString("Tutorial"), "WasShown");
+
+  store.SetInt("BestScore", 12);
+  store.SetCoalescing(false);
+  EXPECT_EQ(PreferenceStore(File()).GetInt("BestScore"), 12);
+  // Out of the run, each change is on disk at once again.
+  store.SetInt("BestScore", 13);
+  EXPECT_EQ(PreferenceStore(File()).GetInt("BestScore"), 13);
+}
+
+TEST_F(FilePreferenceStoreTest, AFailingCoalescedWriteIsRetriedEachSecondAndLoggedOnce) {
+  const fs::path folder = _folder / "later";
+  PreferenceStore store(folder / "prefs.json");
+  store.SetCoalescing(true);
+  LogCapture log;
+  for (int frame = 0; frame < 180; ++frame) {
+    store.SetInt("BestScore", frame);
+    store.FlushIfDue(frame / 60.0);
+  }
+  EXPECT_EQ(log.Lines().size(), 1u);
+  fs::create_directory(folder);
+  store.FlushIfDue(3.0);
+  EXPECT_EQ(PreferenceStore(folder / "prefs.json").GetInt("BestScore"), 179);
+}
+
+// A kill gives no destructor and no quit step a chance: what Flush returned from is on disk,
+// what was changed after it since the last write is the most that is lost.
+TEST_F(FilePreferenceStoreTest, AKillAfterAFlushLosesNothingFlushed) {
+  EXPECT_EXIT(
+      {
+        PreferenceStore store(File());
+        store.SetCoalescing(true);
+        store.SetString("pending_email", "me@example.com");
+        store.Flush();
+        store.SetInt("BestScore", 7);
+        std::raise(SIGKILL);
+      },
+      testing::KilledBySignal(SIGKILL), "");
+  PreferenceStore reader(File());
+  EXPECT_EQ(reader.GetString("pending_email"), "me@example.com");
+  EXPECT_FALSE(reader.HasKey("BestScore"));
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace engine {
+namespace {
+
+// The terminal is for the player: warnings and errors only, masked. Captures and the trace are a
+// record of the game and keep every line as written.
+TEST(LogTest, TheConsoleShowsMaskedWarningsWhileCapturesKeepEveryLineAsWritten) {
+  Log::SetMask([](std::string_view line) {
+    std::string shown(line);
+    if (const size_t at = shown.find("secret"); at != std::string::npos)
+      shown.replace(at, 6, "******");
+    return shown;
+  });
+  LogCapture capture;
+  testing::internal::CaptureStderr();
+  Log::Info("coin collected, secret");
+  Log::Warning("upload failed for secret");
+  const std::string console = testing::internal::GetCapturedStderr();
+  Log::SetMask({});
+
+  EXPECT_EQ(console.find("coin collected"), std::string::npos) << console;
+  EXPECT_NE(console.find("upload failed for ******"), std::string::npos) << console;
+  EXPECT_EQ(console.find("secret"), std::string::npos) << console;
+  ASSERT_EQ(capture.Lines().size(), 2u);
+  EXPECT_EQ(capture.Lines()[0].text, "coin collected, secret");
+  EXPECT_EQ(capture.Lines()[1].text, "upload failed for secret");
+}
+
+}  // namespace
+}  // namespace engine
