@@ -1,5 +1,5 @@
-// The hub: makes sure a hand orientation is stored, and starts the game with or without the
-// tutorial.
+// The hub: makes sure a hand orientation is stored, offers the hand choice, the tutorial replay
+// and the way back to the menu. Both ways into a run skip the menu the player has just left.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -9,4 +9,5 @@ class HubController : public engine::Component {
   void OnStart() override;
   void Play();
   void PlayTutorial();
+  void BackToMenu();
 };

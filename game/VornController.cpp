@@ -228,6 +228,12 @@ void VornController::CollectBonus(BonusCommand bType, std::shared_ptr<const engi
   }
   std::shared_ptr<Command> cmd = GameResources::GetCommand(bType);
   if (!cmd) return;
+  if (bType != BonusCommand::Money) {
+    // The shawarma upgrade lengthens every power-up effect.
+    cmd->Duration +=
+        static_cast<float>(GlobalGameManager::Instance()->PlayerStats.ExtraShavaLength());
+    cmd->TimeStay.SetState(cmd->Duration);
+  }
   cmd->Img = std::move(img);
   std::weak_ptr<Command> weak = cmd;
   cmd->OnUndo.Add([this, weak] {

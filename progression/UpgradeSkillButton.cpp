@@ -25,7 +25,9 @@ void UpgradeSkillButton::OnDestroy() {
     manager->PlayerStats.OnStarsChanged().Remove(_starsListener);
 }
 
-void UpgradeSkillButton::Purchase() { upgrade->LvlUp(); }
+void UpgradeSkillButton::Purchase() {
+  upgrade->LvlUp();
+}
 
 void UpgradeSkillButton::LvlChanged(int lvl) {
   const int n = static_cast<int>(Asset->Levels.size());
@@ -40,6 +42,8 @@ void UpgradeSkillButton::LvlChanged(int lvl) {
   }
   if (engine::Text* description = _description.Get()) description->text = level.Description;
   if (engine::Text* cost = _cost.Get()) cost->text = std::to_string(level.Stars);
+  if (engine::Text* bought = _boughtLevels.Get())
+    bought->text = std::to_string(lvl) + "/" + std::to_string(n);
   StarsChanged(GlobalGameManager::Instance()->PlayerStats.stars);
 }
 
@@ -57,6 +61,7 @@ VORN_TYPE(UpgradeSkillButton) {
   t.Field("_description", &UpgradeSkillButton::_description);
   t.Field("_cost", &UpgradeSkillButton::_cost);
   t.Field("_img", &UpgradeSkillButton::_img);
+  t.Field("_boughtLevels", &UpgradeSkillButton::_boughtLevels);
   t.Field("studied", &UpgradeSkillButton::studied);
   t.Field("Asset", &UpgradeSkillButton::Asset);
   t.Field("Btn", &UpgradeSkillButton::Btn);

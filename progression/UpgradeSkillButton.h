@@ -18,6 +18,8 @@ class UpgradeSkillButton : public engine::Component {
   engine::Ref<engine::Text> _description;
   engine::Ref<engine::Text> _cost;
   engine::Ref<engine::Image> _img;  // may be absent
+  // Levels bought out of all, as "1/3"; may be absent. The name shows the next level instead.
+  engine::Ref<engine::Text> _boughtLevels;
   engine::Ref<engine::GameObject> studied;  // shown when fully bought
   std::shared_ptr<UpgradeAsset> Asset;
   engine::Ref<engine::Button> Btn;

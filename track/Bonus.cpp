@@ -1,5 +1,6 @@
 #include "track/Bonus.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -11,8 +12,24 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/GlobalGameManager.h"
 #include "game/VornController.h"
+#include "track/Command.h"
 #include "ui/AudioManager.h"
 #include "ui/PopupManager.h"
+
+namespace {
+
+// The shawarma upgrade's last level lifts what money pays while a power-up effect runs.
+float MoneyMultiplier(const VornController& hero) {
+  const bool underEffect =
+      std::any_of(hero.currentCombos.begin(), hero.currentCombos.end(), [](const auto& command) {
+        return command->asset && command->asset->Command != BonusCommand::Money;
+      });
+  if (!underEffect) return hero.MoneyMultiplyer;
+  return hero.MoneyMultiplyer +
+         static_cast<float>(GlobalGameManager::Instance()->PlayerStats.ExtraShavaMultiplier());
+}
+
+}  // namespace
 
 void Bonus::OnStart() {
   // No bonuses appear during a shawarma run. The player never saw these coins, so a power-up
@@ -36,7 +53,8 @@ void Bonus::OnTriggerEnter2D(engine::Collider2D& other) {
   hero->CollectBonus(bType, Sprite());
   AudioManager::Instance()->Play("ShawarmaStart");
   // nearbyint rounds halves to even in the default rounding mode.
-  const int n = static_cast<int>(std::nearbyint(hero->MoneyMultiplyer * static_cast<float>(Score)));
+  const int n =
+      static_cast<int>(std::nearbyint(MoneyMultiplier(*hero) * static_cast<float>(Score)));
   PopupManager::Instance()->Emmit(position, "+" + std::to_string(n));
   GlobalGameManager::Instance()->PlayerStats.AddScore(n);
   DestroyWithHolder();

@@ -15,9 +15,12 @@ void ScoreTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!other.gameObject().GetComponent<ScoreCollector>()) return;
   engine::Log::Info("ScoreTrigger");
   engine::Haptics::Play(engine::HapticType::Selection);
-  PopupManager::Instance()->Emmit(transform().position(), "+" + std::to_string(_score));
-  if (GlobalGameManager* manager = GlobalGameManager::Instance())
-    manager->PlayerStats.AddScore(_score);
+  GlobalGameManager* manager = GlobalGameManager::Instance();
+  // The somersault upgrade doubles what a trick over an obstacle pays.
+  const int score =
+      manager && manager->PlayerStats.TrickEnabled(kSomersaultTrickId) ? 2 * _score : _score;
+  PopupManager::Instance()->Emmit(transform().position(), "+" + std::to_string(score));
+  if (manager) manager->PlayerStats.AddScore(score);
   AudioManager::Instance()->Play("JumpPopup");
 }
 

@@ -8,5 +8,8 @@ class ScoreTrigger : public engine::Component {
  public:
   int _score = 0;
 
+  // The trick whose upgrade doubles what score triggers pay.
+  static constexpr int kSomersaultTrickId = 4;
+
   void OnTriggerEnter2D(engine::Collider2D& other) override;
 };

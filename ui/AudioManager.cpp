@@ -1,13 +1,17 @@
 #include "ui/AudioManager.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Random.h"
 #include "engine/meta/Type.h"
+#include "engine/platform/Prefs.h"
 #include "ui/IntroScreen.h"
 
 engine::AudioSource* ComplexSound::Source() const {
   if (source.empty()) return nullptr;
-  return source[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(source.size())))].Get();
+  return source[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(source.size())))]
+      .Get();
 }
 
 engine::AudioSource& AudioManager::AddSource(const std::shared_ptr<engine::AudioClip>& clip,
@@ -39,7 +43,45 @@ void AudioManager::OnCreate() {
 
 void AudioManager::OnStart() {
   if (IntroScreen::IsQuickIntro) Play("MainTheme");
-  SwitchAllAudio(engine::AudioListener::volume == 1);
+  SwitchAllAudio(SoundOn());
+  ApplyVolumes();
+}
+
+namespace {
+float StoredVolume(const char* key) {
+  return std::clamp(engine::Prefs::GetFloat(key, 1.0f), 0.0f, 1.0f);
+}
+}  // namespace
+
+float AudioManager::MusicVolume() {
+  return StoredVolume(kMusicVolumeKey);
+}
+float AudioManager::EffectsVolume() {
+  return StoredVolume(kEffectsVolumeKey);
+}
+bool AudioManager::SoundOn() {
+  return engine::Prefs::GetInt(kSoundOnKey, 1) != 0;
+}
+
+void AudioManager::SetMusicVolume(float volume) {
+  engine::Prefs::SetFloat(kMusicVolumeKey, std::clamp(volume, 0.0f, 1.0f));
+  ApplyVolumes();
+}
+
+void AudioManager::SetEffectsVolume(float volume) {
+  engine::Prefs::SetFloat(kEffectsVolumeKey, std::clamp(volume, 0.0f, 1.0f));
+  ApplyVolumes();
+}
+
+void AudioManager::ApplyVolumes() {
+  const float music = MusicVolume();
+  const float effects = EffectsVolume();
+  for (Sound& sound : sounds)
+    if (engine::AudioSource* source = sound.source.Get())
+      source->volume = sound.volume * (sound.music ? music : effects);
+  for (ComplexSound& complex : complexSounds)
+    for (const auto& source : complex.source)
+      if (engine::AudioSource* played = source.Get()) played->volume = complex.volume * effects;
 }
 
 void AudioManager::Play(const std::string& name) {
@@ -70,6 +112,7 @@ engine::AudioSource* AudioManager::SoundSourceFromComplex(const std::string& nam
 
 void AudioManager::SwitchAllAudio(bool isAudioPlayable) {
   engine::AudioListener::volume = isAudioPlayable ? 1.0f : 0.0f;
+  if (SoundOn() != isAudioPlayable) engine::Prefs::SetInt(kSoundOnKey, isAudioPlayable ? 1 : 0);
   const bool shown[] = {!isAudioPlayable, isAudioPlayable};
   for (size_t i = 0; i < _soundSettingsButtons.size() && i < 2; ++i)
     if (engine::GameObject* button = _soundSettingsButtons[i].Get()) button->SetActive(shown[i]);
@@ -82,6 +125,7 @@ VORN_TYPE(Sound) {
   t.Field("pitch", &Sound::pitch);
   t.Field("stereoPan", &Sound::stereoPan);
   t.Field("loop", &Sound::loop);
+  t.Field("music", &Sound::music);
 }
 
 VORN_TYPE(ComplexSound) {
@@ -98,6 +142,8 @@ VORN_TYPE(AudioManager) {
   t.Field("complexSounds", &AudioManager::complexSounds);
   t.Field("sounds", &AudioManager::sounds);
   t.Method("SwitchAllAudio", &AudioManager::SwitchAllAudio);
+  t.Method("SetMusicVolume", &AudioManager::SetMusicVolume);
+  t.Method("SetEffectsVolume", &AudioManager::SetEffectsVolume);
   t.Method("Play", &AudioManager::Play);
   t.Method("Stop", &AudioManager::Stop);
 }

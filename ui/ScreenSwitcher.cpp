@@ -39,6 +39,8 @@ VORN_TYPE(ScreenSwitcher) {
   t.Field("_leaderboard", &ScreenSwitcher::_leaderboard);
   t.Field("_minigame", &ScreenSwitcher::_minigame);
   t.Field("_dialog", &ScreenSwitcher::_dialog);
+  t.Field("_upgrades", &ScreenSwitcher::_upgrades);
+  t.Field("_settings", &ScreenSwitcher::_settings);
   t.Method("ShowMenu", &ScreenSwitcher::ShowMenu);
   t.Method("ShowIntro", &ScreenSwitcher::ShowIntro);
   t.Method("ShowGameplay", &ScreenSwitcher::ShowGameplay);
@@ -49,6 +51,8 @@ VORN_TYPE(ScreenSwitcher) {
   t.Method("ShowLeaderboard", &ScreenSwitcher::ShowLeaderboard);
   t.Method("ShowMinigame", &ScreenSwitcher::ShowMinigame);
   t.Method("ShowDialog", &ScreenSwitcher::ShowDialog);
+  t.Method("ShowUpgrades", &ScreenSwitcher::ShowUpgrades);
+  t.Method("ShowSettings", &ScreenSwitcher::ShowSettings);
   t.Method("ShowPreviousScreen", &ScreenSwitcher::ShowPreviousScreen);
   t.Method("SwitchOffAllScreens", &ScreenSwitcher::SwitchOffAllScreens);
 }

@@ -23,6 +23,8 @@ class ScreenSwitcher : public Singleton<ScreenSwitcher> {
   Group _leaderboard;
   Group _minigame;
   Group _dialog;
+  Group _upgrades;
+  Group _settings;
 
   void ShowMenu() { SwithScreen(_menu); }
   void ShowIntro() { SwithScreen(_intro); }
@@ -34,6 +36,8 @@ class ScreenSwitcher : public Singleton<ScreenSwitcher> {
   void ShowLeaderboard() { SwithScreen(_leaderboard); }
   void ShowMinigame() { SwithScreen(_minigame); }
   void ShowDialog() { SwithScreen(_dialog); }
+  void ShowUpgrades() { SwithScreen(_upgrades); }
+  void ShowSettings() { SwithScreen(_settings); }
   // Goes back to the group shown before the current one; the current one becomes the previous.
   void ShowPreviousScreen();
   // Hides everything but keeps the current and previous groups.

@@ -15,4 +15,5 @@ struct Sound {
   float stereoPan = 0;
   bool loop = false;
   engine::Ref<engine::AudioSource> source;  // made when the manager is created
+  bool music = false;  // follows the music volume instead of the effects volume
 };

@@ -1,5 +1,5 @@
-// The haptics switch of the settings screen. The switch lasts for the process (it survives scene
-// loads) but is not stored: a fresh start always begins with haptics on.
+// The haptics switch of the settings screen. It is stored, so a game started with haptics off
+// stays without them.
 #pragma once
 
 #include <vector>
@@ -12,11 +12,13 @@ class Vibration : public engine::Component {
   // Element 0 is shown while haptics are off, element 1 while they are on.
   std::vector<engine::Ref<engine::GameObject>> _vibrationSettingsButtons;
 
-  void OnStart() override { Switch(_isActive); }
+  void OnStart() override;
   void Switch(bool isActive);
   void PlayLightHaptic();
 
   static bool IsActive() { return _isActive; }
+
+  static constexpr const char* kVibrationOnKey = "VibrationOn";
 
  private:
   inline static bool _isActive = true;

@@ -50,7 +50,9 @@ Json ScreenName() {
       {&switcher->_rewardChest, "rewardChest"},
       {&switcher->_leaderboard, "leaderboard"},
       {&switcher->_minigame, "minigame"},
-      {&switcher->_dialog, "dialog"}};
+      {&switcher->_dialog, "dialog"},
+      {&switcher->_upgrades, "upgrades"},
+      {&switcher->_settings, "settings"}};
   for (const auto& [group, name] : groups)
     if (group == current) return name;
   return "unknown";

@@ -276,8 +276,11 @@ void Minigame::ChainHit(engine::Vec2 position) {
 void Minigame::HitHandler(engine::Vec2 position) {
   const int score = baseScoreBonus + hitChain * chainScoreBonus;
   SpawnPopups(position, score);
-  stayHp.SetState(stayHp.State() - GameResources::GetSettings().HitDamage);
-  GlobalGameManager::Instance()->PlayerStats.AddScore(score);
+  PlayerStats& stats = GlobalGameManager::Instance()->PlayerStats;
+  // The fists upgrade multiplies every hit, so a stronger hero wins with fewer taps.
+  stayHp.SetState(stayHp.State() -
+                  GameResources::GetSettings().HitDamage * stats.FightMultiplyer());
+  stats.AddScore(score);
   SetText(_scoreTM, ScoreText());
   engine::Haptics::Play(engine::HapticType::Selection);
 }

@@ -16,6 +16,7 @@ struct UpgradeSkillButtonTest : testing::Test {
   engine::Text* name = nullptr;
   engine::Text* description = nullptr;
   engine::Text* cost = nullptr;
+  engine::Text* bought = nullptr;
   engine::GameObject* studied = nullptr;
   engine::Button* buy = nullptr;
 
@@ -28,12 +29,14 @@ struct UpgradeSkillButtonTest : testing::Test {
     name = label("Name");
     description = label("Description");
     cost = label("Cost");
+    bought = label("Bought");
     studied = &engine::CreateObject("Studied", &root.transform());
     buy = &engine::CreateObject("Buy", &root.transform()).AddComponent<engine::Button>();
     auto& button = root.AddComponent<UpgradeSkillButton>();
     button._name = name;
     button._description = description;
     button._cost = cost;
+    button._boughtLevels = bought;
     button.studied = studied;
     button.Btn = buy;
     button.Asset = GameResources::GetUpgradeById(upgradeId);
@@ -48,6 +51,7 @@ TEST_F(UpgradeSkillButtonTest, BuysTheNextLevelWhenAffordable) {
   EXPECT_EQ(name->text, "Шаверма 1 ур.");
   EXPECT_EQ(description->text, "first");
   EXPECT_EQ(cost->text, "3");
+  EXPECT_EQ(bought->text, "0/3");
   EXPECT_TRUE(buy->interactable);
   buy->Press();
   EXPECT_EQ(game.stats().stars, 0);
@@ -55,6 +59,7 @@ TEST_F(UpgradeSkillButtonTest, BuysTheNextLevelWhenAffordable) {
   EXPECT_EQ(name->text, "Шаверма 2 ур.");
   EXPECT_EQ(description->text, "second");
   EXPECT_EQ(cost->text, "5");
+  EXPECT_EQ(bought->text, "1/3");
   EXPECT_FALSE(buy->interactable) << "5 stars needed, none left";
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -156,5 +157,35 @@ INSTANTIATE_TEST_SUITE_P(Content, BonusTemplate,
                            const std::string path = param.param;
                            return path.substr(path.rfind('/') + 1);
                          });
+
+struct ShawarmaUpgradeCase {
+  int lvl;
+  float extraSeconds;
+  int coinPaid;
+};
+
+// The content's shawarma upgrade: 2 and then 3 more seconds, then coins paid double.
+TEST_F(BonusRun, TheShawarmaUpgradeLengthensPowerUpsAndLiftsMoneyUnderThem) {
+  const ShawarmaUpgradeCase cases[] = {{0, 0, 25}, {1, 2, 25}, {2, 5, 25}, {3, 5, 50}};
+  for (const ShawarmaUpgradeCase& c : cases) {
+    run.stats().Upgrades.at(2).SetLvl(c.lvl);
+    SpawnBonus("Prefabs/Bonuses/Rage", HeroPosition());
+    run.RunFrames(2);
+    const auto found = std::find_if(
+        hero.currentCombos.begin(), hero.currentCombos.end(),
+        [](const auto& command) { return command->asset->Command == BonusCommand::Rage; });
+    ASSERT_NE(found, hero.currentCombos.end()) << c.lvl;
+    Command& rage = **found;
+    EXPECT_FLOAT_EQ(rage.Duration, rage.asset->Duration + c.extraSeconds) << c.lvl;
+
+    Bonus& coin = SpawnBonus("Prefabs/Bonuses/Money", HeroPosition());
+    coin.Score = 25;
+    const int before = run.stats().CurrentScore();
+    run.RunFrame();
+    EXPECT_EQ(run.stats().CurrentScore() - before, c.coinPaid) << c.lvl;
+    rage.Undo();
+    run.RunFrame();
+  }
+}
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/render/WorldText.h"
 #include "engine/resources/Resources.h"
+#include "game/GameResources.h"
 #include "tests/support/GameManagerFixture.h"
 #include "tests/support/TrackFixture.h"
 #include "tests/support/VanFixture.h"
@@ -82,6 +83,23 @@ TEST(ScoreTrigger, TheHerosBodyDoesNotPay) {
   const int before = jump.game.stats().CurrentScore();
   jump.PassThrough();
   EXPECT_EQ(jump.game.stats().CurrentScore(), before);
+}
+
+TEST(ScoreTrigger, TheSomersaultUpgradeDoublesThePay) {
+  Jump jump;
+  jump.content.Write("New/Upgrades/0_Flip.json",
+                     R"({"type": "UpgradeAsset", "fields": {"UpgradeName": "Flip", "Levels": [
+           {"Stars": 2, "Description": "", "Effect": "Trick", "Val": 4}]}})");
+  PlayerStats& stats = jump.game.stats();
+  stats.Upgrades.emplace_back(*GameResources::GetUpgradeById(0), stats);
+  stats.Upgrades.back().SetLvl(1);
+  const int before = stats.CurrentScore();
+  jump.PassThrough();
+  EXPECT_EQ(stats.CurrentScore(), before + 10);
+  const std::vector<engine::WorldText*> popups =
+      PopupManager::Instance()->gameObject().GetComponentsInChildren<engine::WorldText>();
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_EQ(popups[0]->text, "+10");
 }
 
 }  // namespace

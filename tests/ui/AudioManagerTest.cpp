@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/platform/Prefs.h"
 #include "ui/AudioManager.h"
 
 namespace {
@@ -22,6 +23,7 @@ struct AudioManagerTest : testing::Test {
 
   void SetUp() override {
     engine::AudioListener::volume = 1;
+    engine::Prefs::Reset();
     engine::GameObject& object = app.scenes().active().CreateDormant("Audio");
     auto& audio = object.AddComponent<AudioManager>();
     audio.sounds = {{"MainTheme", Clip(60), 1, 1, 0, true, {}},
@@ -31,7 +33,10 @@ struct AudioManagerTest : testing::Test {
     object.Wake();
     manager = &audio;
   }
-  void TearDown() override { engine::AudioListener::volume = 1; }
+  void TearDown() override {
+    engine::AudioListener::volume = 1;
+    engine::Prefs::Reset();
+  }
 };
 
 TEST_F(AudioManagerTest, SwitchingSoundOffMutesWithoutStopping) {
@@ -71,6 +76,26 @@ TEST_F(AudioManagerTest, AComplexSoundPicksEachClipAboutEquallyOften) {
   }
   ASSERT_EQ(picks.size(), 3u);
   for (auto [source, count] : picks) EXPECT_NEAR(count, 1000, 120);
+}
+
+TEST_F(AudioManagerTest, TheStoredSwitchAndVolumesApplyAtStartToMusicAndEffectsApart) {
+  engine::Prefs::SetInt(AudioManager::kSoundOnKey, 0);
+  engine::Prefs::SetFloat(AudioManager::kMusicVolumeKey, 0.5f);
+  engine::Prefs::SetFloat(AudioManager::kEffectsVolumeKey, 0.25f);
+  manager->sounds[0].music = true;
+  app.RunFrame();  // the start step reads the store
+  EXPECT_EQ(engine::AudioListener::volume, 0);
+  EXPECT_FLOAT_EQ(manager->sounds[0].source->volume, 0.5f);
+  EXPECT_FLOAT_EQ(manager->sounds[2].source->volume, 0.2f * 0.25f) << "its own volume, scaled";
+  EXPECT_FLOAT_EQ(manager->complexSounds[0].source[0]->volume, 0.25f);
+
+  manager->SwitchAllAudio(true);
+  manager->SetMusicVolume(3);
+  manager->SetEffectsVolume(-1);
+  EXPECT_EQ(engine::Prefs::GetInt(AudioManager::kSoundOnKey), 1);
+  EXPECT_FLOAT_EQ(engine::Prefs::GetFloat(AudioManager::kMusicVolumeKey), 1) << "clamped";
+  EXPECT_FLOAT_EQ(manager->sounds[0].source->volume, 1);
+  EXPECT_FLOAT_EQ(manager->sounds[1].source->volume, 0);
 }
 
 }  // namespace

@@ -2,17 +2,23 @@
 // pause and result screens lead where a player expects.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/Prefs.h"
 #include "engine/render/WorldText.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "progression/EndGameScreen.h"
 #include "tests/support/RunFixture.h"
+#include "ui/AudioManager.h"
 #include "ui/PausePanel.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenSwitcher.h"
+#include "ui/Vibration.h"
 
 namespace {
 
@@ -30,17 +36,26 @@ struct ScreensContentTest : testing::Test {
     target->gameObject().GetComponent<engine::Button>()->Press();
     run.RunFrame();
   }
+  engine::GameObject& Object(const std::string& path) {
+    engine::Transform* target = engine::FindObject("Screens")->transform().Find(path);
+    EXPECT_NE(target, nullptr) << path;
+    return target->gameObject();
+  }
+  template <typename T>
+  T& Get(const std::string& path) {
+    return *Object(path).GetComponent<T>();
+  }
   bool Shown(const char* group) {
     return engine::FindObject("Screens")->transform().Find(group)->gameObject().activeSelf();
   }
 };
 
 TEST_F(ScreensContentTest, EveryGroupHasObjectsThatTheSwitchHides) {
-  const ScreenSwitcher::Group* groups[] = {&switcher._menu,        &switcher._intro,
-                                           &switcher._gameplay,    &switcher._pause,
-                                           &switcher._result,      &switcher._resultWithoutReward,
-                                           &switcher._rewardChest, &switcher._leaderboard,
-                                           &switcher._minigame,    &switcher._dialog};
+  const ScreenSwitcher::Group* groups[] = {
+      &switcher._menu,        &switcher._intro,       &switcher._gameplay,
+      &switcher._pause,       &switcher._result,      &switcher._resultWithoutReward,
+      &switcher._rewardChest, &switcher._leaderboard, &switcher._minigame,
+      &switcher._dialog,      &switcher._upgrades,    &switcher._settings};
   for (const ScreenSwitcher::Group* group : groups) {
     ASSERT_FALSE(group->empty());
     for (const auto& object : *group) {
@@ -96,6 +111,62 @@ TEST_F(ScreensContentTest, TheScorePopupFloatsWithItsText) {
   EXPECT_EQ(popup.GetComponentInChildren<engine::WorldText>()->text, "+25");
   run.RunFrames(30);
   EXPECT_GT(popup.transform().position().y, 1);
+}
+
+TEST_F(ScreensContentTest, EveryMenuButtonOpensItsScreenAndBackReturnsToTheMenu) {
+  const std::pair<const char*, const char*> cases[] = {{"Menu/UpgradesButton", "Upgrades"},
+                                                       {"Menu/SettingsButton", "Settings"},
+                                                       {"Menu/LeaderboardButton", "Leaderboard"}};
+  for (auto [button, group] : cases) {
+    switcher.ShowMenu();
+    run.RunFrame();
+    Click(button);
+    EXPECT_TRUE(Shown(group)) << button;
+    EXPECT_FALSE(Shown("Menu")) << button;
+    Click((std::string(group) + "/BackButton").c_str());
+    EXPECT_TRUE(Shown("Menu")) << button;
+  }
+}
+
+TEST_F(ScreensContentTest, TheUpgradeScreenSpendsStarsOnTheClickedUpgrade) {
+  switcher.ShowMenu();
+  run.RunFrame();
+  Click("Menu/UpgradesButton");
+  ASSERT_EQ(run.stats().stars, 2);
+  EXPECT_EQ(Get<engine::Text>("Upgrades/Stars").text, "2");
+  Click("Upgrades/UpgradeScreen/Upgrade1/BuyButton");
+  EXPECT_EQ(run.stats().stars, 0);
+  EXPECT_EQ(run.stats().FightMultiplyer(), 2);
+  EXPECT_EQ(Get<engine::Text>("Upgrades/Stars").text, "0");
+  EXPECT_EQ(Get<engine::Text>("Upgrades/UpgradeScreen/Upgrade1/Name").text, "Кулаки 2 ур.");
+  EXPECT_FALSE(Get<engine::Button>("Upgrades/UpgradeScreen/Upgrade0/BuyButton").interactable);
+}
+
+TEST_F(ScreensContentTest, TheSettingsSwitchesSlidersAndHandAreStored) {
+  auto& audio = engine::CreateObject("Audio").AddComponent<AudioManager>();
+  engine::CreateObject("Vibration").AddComponent<Vibration>();
+  switcher.ShowMenu();
+  run.RunFrame();
+  Click("Menu/SettingsButton");
+  EXPECT_FALSE(Object("Settings/SettingsScreen/SoundOff").activeSelf());
+  Click("Settings/SettingsScreen/SoundOn");
+  EXPECT_EQ(engine::AudioListener::volume, 0);
+  EXPECT_EQ(engine::Prefs::GetInt(AudioManager::kSoundOnKey, 1), 0);
+  EXPECT_EQ(audio._soundSettingsButtons.size(), 2u);
+  Click("Settings/SettingsScreen/SoundOff");
+  EXPECT_EQ(engine::AudioListener::volume, 1);
+  Click("Settings/SettingsScreen/VibrationOn");
+  EXPECT_FALSE(engine::Haptics::IsEnabled());
+  EXPECT_EQ(engine::Prefs::GetInt(Vibration::kVibrationOnKey, 1), 0);
+  Get<engine::Slider>("Settings/SettingsScreen/MusicVolume").SetValue(0.3f);
+  Get<engine::Slider>("Settings/SettingsScreen/EffectsVolume").SetValue(0.6f);
+  EXPECT_FLOAT_EQ(AudioManager::MusicVolume(), 0.3f);
+  EXPECT_FLOAT_EQ(AudioManager::EffectsVolume(), 0.6f);
+  Click("Settings/SettingsScreen/Hand/LeftHand");
+  EXPECT_EQ(engine::Prefs::GetString("HandControlOrientation"), "Left");
+  EXPECT_TRUE(Object("Settings/SettingsScreen/Hand/LeftMark").activeSelf());
+  Click("Settings/SettingsScreen/VibrationOff");
+  engine::Haptics::Reset();
 }
 
 }  // namespace

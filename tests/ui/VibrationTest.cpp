@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/Prefs.h"
 #include "engine/platform/RecordingHaptics.h"
 #include "ui/Vibration.h"
 
@@ -38,6 +39,22 @@ TEST(Vibration, TheSwitchLastsForTheProcess) {
   app.RunFrame();  // its start step applies the process-wide state
   EXPECT_FALSE(engine::Haptics::IsEnabled());
   again.Switch(true);
+  engine::Haptics::Reset();
+}
+
+TEST(Vibration, TheStoredSwitchAppliesAtStart) {
+  engine::Prefs::Reset();
+  engine::Prefs::SetInt(Vibration::kVibrationOnKey, 0);
+  {
+    engine::Application app;
+    engine::CreateObject("Vibration").AddComponent<Vibration>();
+    app.RunFrame();
+    EXPECT_FALSE(Vibration::IsActive());
+    EXPECT_FALSE(engine::Haptics::IsEnabled());
+    engine::FindObjectOfType<Vibration>()->Switch(true);
+  }
+  EXPECT_EQ(engine::Prefs::GetInt(Vibration::kVibrationOnKey), 1);
+  engine::Prefs::Reset();
   engine::Haptics::Reset();
 }
 

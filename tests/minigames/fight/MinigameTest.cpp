@@ -370,4 +370,15 @@ TEST(MobileMinigameTest, TheHeroTouchingTheFightDoesNothing) {
   EXPECT_TRUE(scene.fight().GetComponent<engine::Collider2D>()->enabled());
 }
 
+TEST_F(MinigameTest, TheFistsUpgradeMultipliesTheDamageOfEveryHit) {
+  // The content's second upgrade: each level adds the base damage once more.
+  for (int lvl = 0; lvl <= 3; ++lvl) {
+    scene.run().stats().Upgrades.at(1).SetLvl(lvl);
+    scene.StartFight();
+    const int hpBefore = fight.stayHp.State();
+    scene.Tap(scene.Left());
+    EXPECT_EQ(fight.stayHp.State(), hpBefore - 10 * (lvl + 1)) << lvl;
+  }
+}
+
 }  // namespace
