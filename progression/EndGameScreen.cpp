@@ -1,5 +1,6 @@
 #include "progression/EndGameScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -13,6 +14,8 @@
 #include "game/Settings.h"
 #include "game/VornController.h"
 #include "leaderboard/LeaderboardApi.h"
+#include "progression/BestResultView.h"
+#include "progression/OverallScoreView.h"
 #include "progression/RewardScreen.h"
 #include "track/EnemyController.h"
 #include "track/GameObstacle.h"
@@ -21,6 +24,13 @@
 #include "ui/IntroScreen.h"
 #include "ui/PausePanel.h"
 #include "ui/ScreenSwitcher.h"
+
+namespace {
+
+constexpr int kMaxStars = 1000;
+constexpr const char* kRunThemes[] = {"MainTheme", "FightMinigameTheme", "BeforeMinigameEnd"};
+
+}  // namespace
 
 void EndGameScreen::OnStart() {
   _minigame = engine::FindObjectOfType<Minigame>(true);
@@ -36,12 +46,18 @@ void EndGameScreen::GameOver(bool /*isVictory*/) {
   // Crashes in the frame that ends the run can each report it; the run ends, and sends, once.
   if (_hasGameFinished) return;
   _hasGameFinished = true;
+  BookRun();
+  // The result screen's views read the record once at start, before this run was in it.
+  for (BestResultView* view : engine::FindObjectsOfType<BestResultView>(true)) view->Refresh();
+  for (OverallScoreView* view : engine::FindObjectsOfType<OverallScoreView>(true)) view->Refresh();
   RewardScreen::Instance()->UpdateRewardScreen();
   SendResult();
   ScreenSwitcher::Instance()->ShowResult();
   engine::Time::SetTimeScale(0);
   if (VornController* hero = VornController::Instance()) hero->SpeedMultiplyer = 0;
   IntroScreen::IsMenu = true;
+  // One theme at a time: a run that ends without the fall (or in a fight) still has its own on.
+  for (const char* theme : kRunThemes) AudioManager::Instance()->Stop(theme);
   AudioManager::Instance()->Play("MenuTheme");
   OnGameover.Invoke();
 }
@@ -58,6 +74,32 @@ void EndGameScreen::GameOverThroughAnimation(bool /*isVictory*/) {
     van->SetTrigger("GameOver");
   AudioManager::Instance()->Stop("MainTheme");
   AudioManager::Instance()->Play("Death");
+}
+
+void EndGameScreen::BookRun() {
+  // Looked up rather than through the singleton's accessor, which would make an empty manager at
+  // quit when the real one is already gone.
+  auto* current = engine::FindObjectOfType<GlobalGameManager>();
+  if (_isRunBooked || !current) return;
+  _isRunBooked = true;
+  GlobalGameManager& manager = *current;
+  ::PlayerStats& stats = manager.PlayerStats;
+  const Settings& settings = GameResources::GetSettings();
+  const int score = stats.CurrentScore();
+
+  const int overallStarsBefore = settings.GetOverallScoreStars(stats.OverallResult());
+  const int overallStarsAfter = settings.GetOverallScoreStars(stats.OverallResult() + score);
+  stats.SetStars(std::clamp(stats.Stars() + overallStarsAfter - overallStarsBefore, 0, kMaxStars));
+  stats.SetOverallResult(stats.OverallResult() + score);
+
+  if (score > stats.BestResult()) {
+    const int bestStars =
+        settings.GetBestScoreStars(score) - settings.GetBestScoreStars(stats.BestResult());
+    stats.SetStars(stats.Stars() + bestStars);
+    stats.SetBestResult(score);
+  }
+  // Written at once: a scene reload or a closed window follows.
+  manager.Save();
 }
 
 // Scene 0 holds the game manager: loading it again made a second manager beside the surviving one,
@@ -137,4 +179,5 @@ VORN_TYPE(EndGameScreen) {
   t.Method("GameOverThroughAnimation", &EndGameScreen::GameOverThroughAnimation);
   t.Method("MinigameFinished", &EndGameScreen::MinigameFinished);
   t.Method("Replay", &EndGameScreen::Replay);
+  t.Method("BookRun", &EndGameScreen::BookRun);
 }

@@ -1,5 +1,5 @@
-// Ends a run: stops the game, refreshes the reward panel, sends the score to the leaderboard when
-// it beats the day's best and shows the result screen.
+// Ends a run: books its score into the player record, stops the game, refreshes the reward panel,
+// sends the score to the leaderboard when it beats the day's best and shows the result screen.
 #pragma once
 
 #include "engine/core/Delegate.h"
@@ -17,6 +17,8 @@ class EndGameScreen : public Singleton<EndGameScreen> {
   // Listens to the scene's fight from its start until it is destroyed.
   void OnStart() override;
   void OnDestroy() override;
+  // A run left by closing the game is booked like one left through the menu.
+  void OnApplicationQuit() override { BookRun(); }
 
   // True once the run has ended; only a new scene starts it false again.
   bool hasGameFinished() const { return _hasGameFinished; }
@@ -25,6 +27,9 @@ class EndGameScreen : public Singleton<EndGameScreen> {
   void GameOver(bool isVictory);
   // Starts the hero's fatal fall; the fall's end calls GameOver. `isVictory` is not used.
   void GameOverThroughAnimation(bool isVictory);
+  // Adds the run's score to the stars and the best and overall results and writes the record.
+  // Only the first call of a scene books: the run's end, Home, Replay and quitting all call it.
+  void BookRun();
   // Books the run and restarts the game scene straight into a new run (the pause panel's replay).
   void Replay();
   // The fight's result: a win clears the road and starts the next loop, a loss ends the run.
@@ -35,6 +40,7 @@ class EndGameScreen : public Singleton<EndGameScreen> {
   void StartNextLoop();
 
   bool _hasGameFinished = false;
+  bool _isRunBooked = false;
   engine::Ref<Minigame> _minigame;
   engine::DelegateToken _minigameToken = 0;
 };

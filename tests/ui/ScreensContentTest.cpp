@@ -80,6 +80,17 @@ TEST_F(ScreensContentTest, TheResultScreenShowsTheRunAndReplayBooksIt) {
                 .GetComponent<engine::Text>()
                 ->text,
             "420");
+  // The record's views show it with this run booked, as the reward panel does.
+  for (const char* view :
+       {"Result/StatsPanel/BestResult/Value", "Result/StatsPanel/OverallResult/Value"})
+    EXPECT_EQ(engine::FindObject("Screens")
+                  ->transform()
+                  .Find(view)
+                  ->gameObject()
+                  .GetComponent<engine::Text>()
+                  ->text,
+              "420")
+        << view;
   Click("Result/RewardPanel/GetRewardButton");  // 420 reaches the first chest
   EXPECT_TRUE(Shown("RewardChest"));
   Click("RewardChest/BackButton");
