@@ -16,7 +16,11 @@
 #include "engine/core/World.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/resources/ObjectTemplate.h"
 #include "engine/resources/ResourcePath.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/SceneFiles.h"
 #include "engine/sdl/FontLookup.h"
 #include "engine/sdl/SdlTextCache.h"
@@ -134,6 +138,26 @@ size_t ExpectLaidOutWell(engine::GameObject& root, engine::Vec2 screen) {
   return ExpectControlsApart(root, where);
 }
 
+// World texts drawn on a rounded box of their parent: measured at a large size (the real font is
+// not made for fractions of a pixel) and scaled back to world units.
+int CountBalloonsThatFit(engine::GameObject& root) {
+  constexpr float kMeasureScale = 100;
+  int balloons = 0;
+  for (engine::WorldText* label : root.GetComponentsInChildren<engine::WorldText>(true)) {
+    const engine::Transform* parent = label->transform().parent();
+    const auto* box =
+        parent ? parent->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!box || !box->sprite || label->text.empty()) continue;
+    ++balloons;
+    const engine::Vec2 text = engine::MeasureText(label->text, label->fontSize * kMeasureScale);
+    const float inner = box->sprite->size.x - 2 * box->sprite->cornerRadius;
+    EXPECT_LE(text.x / kMeasureScale, inner)
+        << PathOf(label->gameObject()) << " \"" << label->text << "\" is " << text.x / kMeasureScale
+        << " wide, its balloon " << inner << " inside the corners";
+  }
+  return balloons;
+}
+
 class ScreensLayoutContentTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -220,6 +244,14 @@ TEST_F(ScreensLayoutContentTest, TheHubFits) {
     Resize(size);
     EXPECT_GT(ExpectLaidOutWell(*hub, size), 0u) << "the hub offers a choice";
   }
+}
+
+// The van's taunt sits inside its speech balloon, clear of the rounded corners.
+TEST_F(ScreensLayoutContentTest, TheVansTauntFitsItsBalloon) {
+  engine::GameObject& van = engine::Instantiate(
+      engine::resources::Load<engine::ObjectTemplate>("Prefabs/Game/Van")->root());
+  const int balloons = CountBalloonsThatFit(van);
+  EXPECT_GT(balloons, 0) << "the van has a balloon with a text";
 }
 
 }  // namespace
