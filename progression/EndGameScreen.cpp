@@ -46,6 +46,9 @@ void EndGameScreen::GameOver(bool /*isVictory*/) {
   // Crashes in the frame that ends the run can each report it; the run ends, and sends, once.
   if (_hasGameFinished) return;
   _hasGameFinished = true;
+  _endReason = ReasonOfTheEnd();
+  for (const engine::Ref<engine::Text>& label : _endReasonTexts)
+    if (engine::Text* text = label.Get()) text->text = RunEndReasonText(_endReason);
   BookRun();
   // The result screen's views read the record once at start, before this run was in it.
   for (BestResultView* view : engine::FindObjectsOfType<BestResultView>(true)) view->Refresh();
@@ -62,7 +65,18 @@ void EndGameScreen::GameOver(bool /*isVictory*/) {
   OnGameover.Invoke();
 }
 
+RunEndReason EndGameScreen::ReasonOfTheEnd() const {
+  if (_isFightLost) return RunEndReason::FightLost;
+  if (_isFalling) return RunEndReason::DeadlyObstacle;
+  const VornController* hero = VornController::Instance();
+  if (hero &&
+      static_cast<float>(hero->LostMoney.State()) >= GameResources::GetSettings().MoneyLostPerLoop)
+    return RunEndReason::TooManyCoinsMissed;
+  return RunEndReason::VanGotAway;
+}
+
 void EndGameScreen::GameOverThroughAnimation(bool /*isVictory*/) {
+  _isFalling = true;
   if (VornController* hero = VornController::Instance()) {
     hero->SpeedMultiplyer = 0;
     hero->CanCrash = false;
@@ -112,6 +126,7 @@ void EndGameScreen::Replay() {
 void EndGameScreen::MinigameFinished(bool win) {
   AnalyticsData& analytics = *AnalyticsData::Instance();
   if (!win) {
+    _isFightLost = true;
     analytics.SendDesignEvent(
         AnalyticsData::COINS_COUNT_ID,
         static_cast<float>(GlobalGameManager::Instance()->PlayerStats.CurrentScore()));
@@ -175,6 +190,7 @@ void EndGameScreen::SendResult() {
 
 VORN_TYPE(EndGameScreen) {
   t.Base<engine::Component>();
+  t.Field("_endReasonTexts", &EndGameScreen::_endReasonTexts);
   t.Method("GameOver", &EndGameScreen::GameOver);
   t.Method("GameOverThroughAnimation", &EndGameScreen::GameOverThroughAnimation);
   t.Method("MinigameFinished", &EndGameScreen::MinigameFinished);

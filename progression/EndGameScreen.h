@@ -2,9 +2,13 @@
 // sends the score to the leaderboard when it beats the day's best and shows the result screen.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Delegate.h"
+#include "engine/ui/Text.h"
 #include "game/Singleton.h"
 #include "minigames/fight/Minigame.h"
+#include "progression/RunEndReason.h"
 
 class EndGameScreen : public Singleton<EndGameScreen> {
  public:
@@ -13,6 +17,8 @@ class EndGameScreen : public Singleton<EndGameScreen> {
 
   // Raised at the end of GameOver.
   engine::Delegate<> OnGameover;
+  // Labels of the result screens that tell why the run ended.
+  std::vector<engine::Ref<engine::Text>> _endReasonTexts;
 
   // Listens to the scene's fight from its start until it is destroyed.
   void OnStart() override;
@@ -22,6 +28,8 @@ class EndGameScreen : public Singleton<EndGameScreen> {
 
   // True once the run has ended; only a new scene starts it false again.
   bool hasGameFinished() const { return _hasGameFinished; }
+  // None until the run has ended.
+  RunEndReason endReason() const { return _endReason; }
 
   // `isVictory` is not used: every end of a run is a loss.
   void GameOver(bool isVictory);
@@ -37,10 +45,15 @@ class EndGameScreen : public Singleton<EndGameScreen> {
 
  private:
   void SendResult();
+  // Every way a run ends calls GameOver alike; what led there tells the reason apart.
+  RunEndReason ReasonOfTheEnd() const;
   void StartNextLoop();
 
   bool _hasGameFinished = false;
   bool _isRunBooked = false;
+  bool _isFalling = false;
+  bool _isFightLost = false;
+  RunEndReason _endReason = RunEndReason::None;
   engine::Ref<Minigame> _minigame;
   engine::DelegateToken _minigameToken = 0;
 };

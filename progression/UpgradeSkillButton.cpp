@@ -25,7 +25,9 @@ void UpgradeSkillButton::OnDestroy() {
     manager->PlayerStats.OnStarsChanged().Remove(_starsListener);
 }
 
-void UpgradeSkillButton::Purchase() { upgrade->LvlUp(); }
+void UpgradeSkillButton::Purchase() {
+  upgrade->LvlUp();
+}
 
 void UpgradeSkillButton::LvlChanged(int lvl) {
   const int n = static_cast<int>(Asset->Levels.size());

@@ -17,7 +17,7 @@ class UpgradeSkillButton : public engine::Component {
   engine::Ref<engine::Text> _name;
   engine::Ref<engine::Text> _description;
   engine::Ref<engine::Text> _cost;
-  engine::Ref<engine::Image> _img;  // may be absent
+  engine::Ref<engine::Image> _img;          // may be absent
   engine::Ref<engine::GameObject> studied;  // shown when fully bought
   std::shared_ptr<UpgradeAsset> Asset;
   engine::Ref<engine::Button> Btn;

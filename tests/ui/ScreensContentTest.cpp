@@ -2,12 +2,17 @@
 // pause and result screens lead where a player expects.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/WorldText.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/GameResources.h"
+#include "game/Settings.h"
+#include "game/VornController.h"
 #include "progression/EndGameScreen.h"
 #include "tests/support/RunFixture.h"
 #include "ui/PausePanel.h"
@@ -107,6 +112,48 @@ TEST_F(ScreensContentTest, TheScorePopupFloatsWithItsText) {
   EXPECT_EQ(popup.GetComponentInChildren<engine::WorldText>()->text, "+25");
   run.RunFrames(30);
   EXPECT_GT(popup.transform().position().y, 1);
+}
+
+// Each way a run ends is told in the result screen's words.
+TEST(ScreensContentEnd, TheResultScreenSaysWhyTheRunEnded) {
+  struct Case {
+    const char* reason;
+    std::function<void(VornController&, EndGameScreen&)> end;
+  };
+  const Case cases[] = {
+      {"Фургон оторвался от погони",
+       [](VornController& hero, auto&) { hero.Progress.SetState(0); }},
+      {"Упущено слишком много денег",
+       [](VornController& hero, auto&) {
+         hero.LostMoney.SetState(static_cast<int>(GameResources::GetSettings().MoneyLostPerLoop));
+       }},
+      {"Ворн разбился о препятствие",
+       [](auto&, EndGameScreen& end) {
+         end.GameOverThroughAnimation(false);
+         end.GameOver(false);  // the fall's end
+       }},
+      {"Грабитель выиграл схватку", [](auto&, EndGameScreen& end) { end.MinigameFinished(false); }},
+  };
+  for (const Case& c : cases) {
+    testing_support::RunFixture run{{.addToScene = [](engine::Scene&) {
+      engine::Instantiate(
+          engine::resources::Load<engine::ObjectTemplate>("Prefabs/Game/Screens")->root());
+    }}};
+    ScreenSwitcher::Instance()->ShowGameplay();
+    run.RunFrame();
+    c.end(run.hero(), *EndGameScreen::Instance());
+    run.RunFrame();
+    ASSERT_TRUE(EndGameScreen::Instance()->hasGameFinished()) << c.reason;
+    for (const char* label : {"Result/Reason", "ResultWithoutReward/Reason"})
+      EXPECT_EQ(engine::FindObject("Screens")
+                    ->transform()
+                    .Find(label)
+                    ->gameObject()
+                    .GetComponent<engine::Text>()
+                    ->text,
+                c.reason)
+          << label;
+  }
 }
 
 }  // namespace
