@@ -2,13 +2,16 @@
 // pause and result screens lead where a player expects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/WorldText.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameResources.h"
 #include "game/Settings.h"
@@ -112,6 +115,27 @@ TEST_F(ScreensContentTest, TheScorePopupFloatsWithItsText) {
   EXPECT_EQ(popup.GetComponentInChildren<engine::WorldText>()->text, "+25");
   run.RunFrames(30);
   EXPECT_GT(popup.transform().position().y, 1);
+}
+
+// A score won on the top lane rises towards the HUD's top-left counters and stops under them.
+TEST_F(ScreensContentTest, AScorePopupStaysUnderTheHud) {
+  switcher.ShowGameplay();
+  run.RunFrame();
+  float hudBottom = run.backend().ScreenSize().y;
+  for (const char* counter : {"Hud/Score", "Hud/Distance", "Hud/LostMoney"})
+    hudBottom = std::min(hudBottom, engine::FindObject("Screens")
+                                        ->transform()
+                                        .Find(counter)
+                                        ->gameObject()
+                                        .GetComponent<engine::RectTransform>()
+                                        ->screenRect()
+                                        .y);
+  const float hudBottomInWorld = engine::Camera::main()->ScreenToWorldPoint({0, hudBottom, 0}).y;
+  PopupManager::Instance()->Emmit({-5, 1.5f, 0}, "+25");
+  engine::GameObject& popup = engine::FindObject("Popups")->transform().GetChild(0)->gameObject();
+  const auto& label = *popup.GetComponentInChildren<engine::WorldText>();
+  run.RunSeconds(4.5f);
+  EXPECT_LT(label.transform().position().y + label.fontSize / 2, hudBottomInWorld);
 }
 
 // Each way a run ends is told in the result screen's words.
