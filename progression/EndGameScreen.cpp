@@ -44,9 +44,32 @@ void EndGameScreen::OnDestroy() {
 
 void EndGameScreen::GameOver(bool /*isVictory*/) {
   // Crashes in the frame that ends the run can each report it; the run ends, and sends, once.
-  if (_hasGameFinished) return;
+  if (_hasGameFinished || _isVanEscaping) return;
+  if (ReasonOfTheEnd() == RunEndReason::VanGotAway) {
+    _isVanEscaping = true;
+    StartRoutine(ShowVanEscape());
+    return;
+  }
+  EndRun();
+}
+
+engine::Routine EndGameScreen::ShowVanEscape() {
+  _endReason = RunEndReason::VanGotAway;
+  if (VornController* hero = VornController::Instance()) {
+    hero->SpeedMultiplyer = 0;
+    hero->CanCrash = false;
+    hero->CanCollectShawarma = false;
+  }
+  if (EnemyController* van = EnemyController::Instance())
+    if (auto* animator = van->gameObject().GetComponentInChildren<engine::Animator>())
+      animator->SetTrigger("GameOver");
+  co_await engine::WaitSeconds(kVanEscapeSeconds);
+  EndRun();
+}
+
+void EndGameScreen::EndRun() {
   _hasGameFinished = true;
-  _endReason = ReasonOfTheEnd();
+  if (!_isVanEscaping) _endReason = ReasonOfTheEnd();
   for (const engine::Ref<engine::Text>& label : _endReasonTexts)
     if (engine::Text* text = label.Get()) text->text = RunEndReasonText(_endReason);
   BookRun();
@@ -69,10 +92,11 @@ RunEndReason EndGameScreen::ReasonOfTheEnd() const {
   if (_isFightLost) return RunEndReason::FightLost;
   if (_isFalling) return RunEndReason::DeadlyObstacle;
   const VornController* hero = VornController::Instance();
-  if (hero &&
-      static_cast<float>(hero->LostMoney.State()) >= GameResources::GetSettings().MoneyLostPerLoop)
+  if (!hero) return RunEndReason::None;
+  if (static_cast<float>(hero->LostMoney.State()) >= GameResources::GetSettings().MoneyLostPerLoop)
     return RunEndReason::TooManyCoinsMissed;
-  return RunEndReason::VanGotAway;
+  if (hero->Progress.State() <= 0) return RunEndReason::VanGotAway;
+  return RunEndReason::None;
 }
 
 void EndGameScreen::GameOverThroughAnimation(bool /*isVictory*/) {

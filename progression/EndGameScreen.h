@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 #include "game/Singleton.h"
 #include "minigames/fight/Minigame.h"
@@ -12,6 +13,8 @@
 
 class EndGameScreen : public Singleton<EndGameScreen> {
  public:
+  // Seconds of the van driving off before the result screen: it is off the screen by then.
+  static constexpr float kVanEscapeSeconds = 1.5f;
   // The number of the loop just won, reported with the victory event, then reset.
   static constexpr const char* kRoundsKey = "Rounds";
 
@@ -31,7 +34,8 @@ class EndGameScreen : public Singleton<EndGameScreen> {
   // None until the run has ended.
   RunEndReason endReason() const { return _endReason; }
 
-  // `isVictory` is not used: every end of a run is a loss.
+  // `isVictory` is not used: every end of a run is a loss. A run the van escapes first shows the
+  // van driving off, then ends.
   void GameOver(bool isVictory);
   // Starts the hero's fatal fall; the fall's end calls GameOver. `isVictory` is not used.
   void GameOverThroughAnimation(bool isVictory);
@@ -45,6 +49,8 @@ class EndGameScreen : public Singleton<EndGameScreen> {
 
  private:
   void SendResult();
+  void EndRun();
+  engine::Routine ShowVanEscape();
   // Every way a run ends calls GameOver alike; what led there tells the reason apart.
   RunEndReason ReasonOfTheEnd() const;
   void StartNextLoop();
@@ -52,6 +58,7 @@ class EndGameScreen : public Singleton<EndGameScreen> {
   bool _hasGameFinished = false;
   bool _isRunBooked = false;
   bool _isFalling = false;
+  bool _isVanEscaping = false;
   bool _isFightLost = false;
   RunEndReason _endReason = RunEndReason::None;
   engine::Ref<Minigame> _minigame;

@@ -166,7 +166,7 @@ TEST(ScreensContentEnd, TheResultScreenSaysWhyTheRunEnded) {
     ScreenSwitcher::Instance()->ShowGameplay();
     run.RunFrame();
     c.end(run.hero(), *EndGameScreen::Instance());
-    run.RunFrame();
+    run.RunSeconds(EndGameScreen::kVanEscapeSeconds);  // the van drives off first
     ASSERT_TRUE(EndGameScreen::Instance()->hasGameFinished()) << c.reason;
     for (const char* label : {"Result/Reason", "ResultWithoutReward/Reason"})
       EXPECT_EQ(engine::FindObject("Screens")
