@@ -6,7 +6,7 @@
 #include "game/Settings.h"
 #include "progression/MilestoneView.h"
 
-void BestResultView::OnStart() {
+void BestResultView::Refresh() {
   milestone_view::Show("BestResultView", GameResources::GetSettings().BestScoreMilestones,
                        GlobalGameManager::Instance()->PlayerStats.BestResult(), _slider.Get(),
                        _currentBestResultText.Get(), _checkPoints, _maxBestResult);

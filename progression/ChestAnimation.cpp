@@ -1,5 +1,7 @@
 #include "progression/ChestAnimation.h"
 
+#include <string>
+
 #include "engine/meta/Type.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Prefs.h"
@@ -11,9 +13,12 @@ void ChestAnimation::PlayChestOpenVibro() {
   RewardScreen::Instance()->OpenNextChest();
   AudioManager::Instance()->Play("RewardButton");
   engine::Haptics::Play(engine::HapticType::LightImpact);
-  if (engine::Text* text = _descriptionWithMailTM.Get())
-    text->text = "Твоя награда в течение суток будет на почте: " +
-                 engine::Prefs::GetString(LeaderboardApi::savedEmailKey);
+  engine::Text* text = _descriptionWithMailTM.Get();
+  if (!text) return;
+  const std::string email = engine::Prefs::GetString(LeaderboardApi::savedEmailKey);
+  // A promise of mail needs an address to send it to.
+  text->text = email.empty() ? "Оставь e-mail в таблице лидеров, и награда придёт на почту"
+                             : "Твоя награда в течение суток будет на почте: " + email;
 }
 
 VORN_TYPE(ChestAnimation) {

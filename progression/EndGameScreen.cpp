@@ -1,5 +1,6 @@
 #include "progression/EndGameScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -13,6 +14,8 @@
 #include "game/Settings.h"
 #include "game/VornController.h"
 #include "leaderboard/LeaderboardApi.h"
+#include "progression/BestResultView.h"
+#include "progression/OverallScoreView.h"
 #include "progression/RewardScreen.h"
 #include "track/EnemyController.h"
 #include "track/GameObstacle.h"
@@ -21,6 +24,13 @@
 #include "ui/IntroScreen.h"
 #include "ui/PausePanel.h"
 #include "ui/ScreenSwitcher.h"
+
+namespace {
+
+constexpr int kMaxStars = 1000;
+constexpr const char* kRunThemes[] = {"MainTheme", "FightMinigameTheme", "BeforeMinigameEnd"};
+
+}  // namespace
 
 void EndGameScreen::OnStart() {
   _minigame = engine::FindObjectOfType<Minigame>(true);
@@ -34,20 +44,64 @@ void EndGameScreen::OnDestroy() {
 
 void EndGameScreen::GameOver(bool /*isVictory*/) {
   // Crashes in the frame that ends the run can each report it; the run ends, and sends, once.
-  if (_hasGameFinished) return;
+  if (_hasGameFinished || _isVanEscaping) return;
+  if (ReasonOfTheEnd() == RunEndReason::VanGotAway) {
+    _isVanEscaping = true;
+    StartRoutine(ShowVanEscape());
+    return;
+  }
+  EndRun();
+}
+
+engine::Routine EndGameScreen::ShowVanEscape() {
+  _endReason = RunEndReason::VanGotAway;
+  if (VornController* hero = VornController::Instance()) {
+    hero->SpeedMultiplyer = 0;
+    hero->CanCrash = false;
+    hero->CanCollectShawarma = false;
+  }
+  if (EnemyController* van = EnemyController::Instance())
+    if (auto* animator = van->gameObject().GetComponentInChildren<engine::Animator>())
+      animator->SetTrigger("GameOver");
+  co_await engine::WaitSeconds(kVanEscapeSeconds);
+  EndRun();
+}
+
+void EndGameScreen::EndRun() {
   _hasGameFinished = true;
+  if (!_isVanEscaping) _endReason = ReasonOfTheEnd();
+  for (const engine::Ref<engine::Text>& label : _endReasonTexts)
+    if (engine::Text* text = label.Get()) text->text = RunEndReasonText(_endReason);
+  BookRun();
+  // The result screen's views read the record once at start, before this run was in it.
+  for (BestResultView* view : engine::FindObjectsOfType<BestResultView>(true)) view->Refresh();
+  for (OverallScoreView* view : engine::FindObjectsOfType<OverallScoreView>(true)) view->Refresh();
   RewardScreen::Instance()->UpdateRewardScreen();
   SendResult();
   ScreenSwitcher::Instance()->ShowResult();
   engine::Time::SetTimeScale(0);
   if (VornController* hero = VornController::Instance()) hero->SpeedMultiplyer = 0;
   IntroScreen::IsMenu = true;
+  // One theme at a time: a run that ends without the fall (or in a fight) still has its own on.
+  for (const char* theme : kRunThemes) AudioManager::Instance()->Stop(theme);
   AudioManager::Instance()->Play("MenuTheme");
   OnGameover.Invoke();
   GlobalGameManager::Instance()->EndRun();
 }
 
+RunEndReason EndGameScreen::ReasonOfTheEnd() const {
+  if (_isFightLost) return RunEndReason::FightLost;
+  if (_isFalling) return RunEndReason::DeadlyObstacle;
+  const VornController* hero = VornController::Instance();
+  if (!hero) return RunEndReason::None;
+  if (static_cast<float>(hero->LostMoney.State()) >= GameResources::GetSettings().MoneyLostPerLoop)
+    return RunEndReason::TooManyCoinsMissed;
+  if (hero->Progress.State() <= 0) return RunEndReason::VanGotAway;
+  return RunEndReason::None;
+}
+
 void EndGameScreen::GameOverThroughAnimation(bool /*isVictory*/) {
+  _isFalling = true;
   if (VornController* hero = VornController::Instance()) {
     hero->SpeedMultiplyer = 0;
     hero->CanCrash = false;
@@ -61,6 +115,32 @@ void EndGameScreen::GameOverThroughAnimation(bool /*isVictory*/) {
   AudioManager::Instance()->Play("Death");
 }
 
+void EndGameScreen::BookRun() {
+  // Looked up rather than through the singleton's accessor, which would make an empty manager at
+  // quit when the real one is already gone.
+  auto* current = engine::FindObjectOfType<GlobalGameManager>();
+  if (_isRunBooked || !current) return;
+  _isRunBooked = true;
+  GlobalGameManager& manager = *current;
+  ::PlayerStats& stats = manager.PlayerStats;
+  const Settings& settings = GameResources::GetSettings();
+  const int score = stats.CurrentScore();
+
+  const int overallStarsBefore = settings.GetOverallScoreStars(stats.OverallResult());
+  const int overallStarsAfter = settings.GetOverallScoreStars(stats.OverallResult() + score);
+  stats.SetStars(std::clamp(stats.Stars() + overallStarsAfter - overallStarsBefore, 0, kMaxStars));
+  stats.SetOverallResult(stats.OverallResult() + score);
+
+  if (score > stats.BestResult()) {
+    const int bestStars =
+        settings.GetBestScoreStars(score) - settings.GetBestScoreStars(stats.BestResult());
+    stats.SetStars(stats.Stars() + bestStars);
+    stats.SetBestResult(score);
+  }
+  // Written at once: a scene reload or a closed window follows.
+  manager.Save();
+}
+
 // Scene 0 holds the game manager: loading it again made a second manager beside the surviving one,
 // which read the record back from the save file and lost what the run had not yet written. The
 // replay restarts the game scene instead, booking the run first, as the pause panel's does.
@@ -71,6 +151,7 @@ void EndGameScreen::Replay() {
 void EndGameScreen::MinigameFinished(bool win) {
   AnalyticsData& analytics = *AnalyticsData::Instance();
   if (!win) {
+    _isFightLost = true;
     analytics.SendDesignEvent(
         AnalyticsData::COINS_COUNT_ID,
         static_cast<float>(GlobalGameManager::Instance()->PlayerStats.CurrentScore()));
@@ -134,8 +215,10 @@ void EndGameScreen::SendResult() {
 
 VORN_TYPE(EndGameScreen) {
   t.Base<engine::Component>();
+  t.Field("_endReasonTexts", &EndGameScreen::_endReasonTexts);
   t.Method("GameOver", &EndGameScreen::GameOver);
   t.Method("GameOverThroughAnimation", &EndGameScreen::GameOverThroughAnimation);
   t.Method("MinigameFinished", &EndGameScreen::MinigameFinished);
   t.Method("Replay", &EndGameScreen::Replay);
+  t.Method("BookRun", &EndGameScreen::BookRun);
 }

@@ -6,7 +6,7 @@
 #include "game/Settings.h"
 #include "progression/MilestoneView.h"
 
-void OverallScoreView::OnStart() {
+void OverallScoreView::Refresh() {
   milestone_view::Show("OverallScoreView", GameResources::GetSettings().OverallScoreMilestones,
                        GlobalGameManager::Instance()->PlayerStats.OverallResult(), _slider.Get(),
                        _currentScoreText.Get(), _checkPoints, _maxScore);

@@ -14,5 +14,7 @@ class OverallScoreView : public engine::Component {
   std::vector<engine::Ref<engine::Text>> _checkPoints{3};
   int _maxScore = 0;
 
-  void OnStart() override;
+  void OnStart() override { Refresh(); }
+  // Shows the record as it is now (the end of a run calls it once the run is booked).
+  void Refresh();
 };

@@ -74,7 +74,9 @@ int PlayerStats::ExtraBeerLength() const {
   return upgrade ? upgrade->lvl : 0;
 }
 
-int PlayerStats::ExtraShavaLength() const { return SumOfBoughtValues(UpgradeEffect::ShavaLength); }
+int PlayerStats::ExtraShavaLength() const {
+  return SumOfBoughtValues(UpgradeEffect::ShavaLength);
+}
 
 int PlayerStats::ExtraShavaMultiplier() const {
   return SumOfBoughtValues(UpgradeEffect::ShavaExtraMultiplyer);

@@ -87,8 +87,7 @@ PlayerStats PlayerStatsSave::Decode(std::string_view bytes) {
   if (bytes.substr(0, 4) != kMagic) throw SaveFormatError("not a save file");
   Reader header(bytes.substr(4, kHeaderSize - 4));
   const uint16_t version = header.U16();
-  if (version != kVersion)
-    throw SaveFormatError("unknown save version " + std::to_string(version));
+  if (version != kVersion) throw SaveFormatError("unknown save version " + std::to_string(version));
   const uint32_t size = header.U32();
   if (bytes.size() != kHeaderSize + size + kChecksumSize)
     throw SaveFormatError("the file size does not match its header");

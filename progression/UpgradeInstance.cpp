@@ -14,7 +14,9 @@ void UpgradeInstance::SetLvl(int value) {
   _onLvlChanged.Invoke(lvl);
 }
 
-int UpgradeInstance::CurrentCost() const { return Asset()->Levels.at(static_cast<size_t>(lvl)).Stars; }
+int UpgradeInstance::CurrentCost() const {
+  return Asset()->Levels.at(static_cast<size_t>(lvl)).Stars;
+}
 
 std::shared_ptr<UpgradeAsset> UpgradeInstance::Asset() const {
   return GameResources::GetUpgradeById(upgradeId);

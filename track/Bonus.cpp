@@ -51,7 +51,7 @@ void Bonus::OnTriggerEnter2D(engine::Collider2D& other) {
   const engine::Vec3 position = transform().position();
   if (_popup) engine::Instantiate(_popup->root(), position);
   hero->CollectBonus(bType, Sprite());
-  AudioManager::Instance()->Play("ShawarmaStart");
+  AudioManager::Instance()->Play(bType == BonusCommand::Money ? "Coin" : "ShawarmaStart");
   // nearbyint rounds halves to even in the default rounding mode.
   const int n =
       static_cast<int>(std::nearbyint(MoneyMultiplier(*hero) * static_cast<float>(Score)));

@@ -1,25 +1,19 @@
 #include "ui/PausePanel.h"
 
-#include <algorithm>
-
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/meta/Type.h"
-#include "game/GameResources.h"
 #include "game/GlobalGameManager.h"
-#include "game/Settings.h"
 #include "minigames/dialog/DialogMinigame.h"
 #include "minigames/fight/Minigame.h"
+#include "progression/EndGameScreen.h"
 #include "progression/RewardScreen.h"
 #include "ui/AudioManager.h"
 #include "ui/IntroScreen.h"
 #include "ui/ScreenSwitcher.h"
 
 namespace {
-
-constexpr int kMaxStars = 1000;
 
 // The sounds a pause holds at their playback position, in the order they are paused.
 constexpr const char* kHeldSounds[] = {"ShawarmaEnd", "ShawarmaRunElectricNoise", "MainTheme",
@@ -101,25 +95,7 @@ void PausePanel::Replay() {
 }
 
 void PausePanel::SaveScore() {
-  GlobalGameManager& manager = *GlobalGameManager::Instance();
-  ::PlayerStats& stats = manager.PlayerStats;
-  const Settings& settings = GameResources::GetSettings();
-  const int score = stats.CurrentScore();
-
-  const int overallStarsBefore = settings.GetOverallScoreStars(stats.OverallResult());
-  const int overallStarsAfter = settings.GetOverallScoreStars(stats.OverallResult() + score);
-  stats.SetStars(std::clamp(stats.Stars() + overallStarsAfter - overallStarsBefore, 0, kMaxStars));
-  stats.SetOverallResult(stats.OverallResult() + score);
-
-  if (score > stats.BestResult()) {
-    const int bestStars =
-        settings.GetBestScoreStars(score) - settings.GetBestScoreStars(stats.BestResult());
-    engine::Log::Info(std::to_string(bestStars));
-    stats.SetStars(stats.Stars() + bestStars);
-    stats.SetBestResult(score);
-  }
-  // The scene reload that follows must not lose what was just booked.
-  manager.Save();
+  if (EndGameScreen* endGame = engine::FindObjectOfType<EndGameScreen>(true)) endGame->BookRun();
 }
 
 VORN_TYPE(PausePanel) {

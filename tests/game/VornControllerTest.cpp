@@ -258,6 +258,9 @@ TEST_F(VornControllerTest, ACrashAtLowProgressEndsTheRun) {
   hero.Progress.SetState(0.2f);
   EXPECT_FALSE(RunEnded());
   hero.Crash(1.5f);
+  EXPECT_FALSE(RunEnded()) << "the van drives off first";
+  EXPECT_EQ(hero.SpeedMultiplyer, 0);
+  run.RunSeconds(EndGameScreen::kVanEscapeSeconds);
   EXPECT_TRUE(RunEnded());
 }
 

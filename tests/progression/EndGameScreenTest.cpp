@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Prefs.h"
 #include "leaderboard/LeaderboardApi.h"
+#include "progression/PlayerStatsSave.h"
 #include "tests/support/ScreensFixture.h"
 #include "ui/IntroScreen.h"
 
@@ -31,13 +35,50 @@ struct EndGameScreenTest : testing::Test {
 
 TEST_F(EndGameScreenTest, GameOverStopsTheGameAndShowsTheResultScreen) {
   screens.stats().SetCurrentScore(500);
+  screens.audio().Play("MainTheme");
   endGame.GameOver(false);
   EXPECT_TRUE(endGame.hasGameFinished());
   EXPECT_EQ(screens.shownGroups(), "Result");
   EXPECT_EQ(engine::Time::timeScale(), 0);
   EXPECT_TRUE(IntroScreen::IsMenu);
   EXPECT_TRUE(screens.sound("MenuTheme").isPlaying());
+  EXPECT_FALSE(screens.sound("MainTheme").isPlaying()) << "one theme at a time";
   EXPECT_EQ(gameOvers, 1);
+}
+
+// However the player leaves after the run, and whether or not the run had ended first, its score
+// is in the record once, and written.
+TEST(EndGameScreenBooking, ARunIsBookedOnceWhicheverWayThePlayerLeaves) {
+  struct Case {
+    const char* what;
+    bool ended;
+    std::function<void(testing_support::ScreensFixture&)> leave;
+  };
+  const Case cases[] = {
+      {"home after the end", true, [](auto& s) { s.pause().Home(); }},
+      {"replay after the end", true, [](auto& s) { s.pause().Replay(); }},
+      {"window closed on the result screen", true, [](auto& s) { s.app().Shutdown(); }},
+      {"home from the pause", false, [](auto& s) { s.pause().Home(); }},
+      {"window closed during the run", false, [](auto& s) { s.app().Shutdown(); }},
+  };
+  for (const Case& c : cases) {
+    testing_support::ScreensFixture fresh;
+    fresh.switcher().ShowGameplay();
+    fresh.app().RunFrame();
+    fresh.stats().SetCurrentScore(700);
+    if (c.ended) {
+      fresh.endGame().GameOver(false);
+      EXPECT_EQ(fresh.stats().OverallResult(), 700) << c.what << ": booked as the run ends";
+      EXPECT_EQ(fresh.stats().BestResult(), 700) << c.what;
+    }
+    // Read from the file: a closed window leaves no record in memory.
+    const auto savePath = fresh.manager().savePathForTests();
+    c.leave(fresh);
+    const auto saved = engine::AtomicFile::Read(savePath);
+    ASSERT_TRUE(saved) << c.what;
+    EXPECT_EQ(PlayerStatsSave::Decode(*saved).overallResult, 700) << c.what;
+    EXPECT_EQ(PlayerStatsSave::Decode(*saved).bestResult, 700) << c.what;
+  }
 }
 
 TEST_F(EndGameScreenTest, ARunEndsOnceWhateverEndsItAgain) {

@@ -41,6 +41,7 @@ struct PayCase {
 };
 
 TEST_F(BonusRun, TouchingMoneyPaysItsScoreTimesTheMultiplierRoundedHalfToEven) {
+  engine::LogCapture log;
   const PayCase cases[] = {{1, 25, 25}, {2, 25, 50}, {1.5f, 25, 38}, {0.5f, 25, 12}, {2.5f, 1, 2}};
   for (const PayCase& c : cases) {
     hero.MoneyMultiplyer = c.moneyMultiplyer;
@@ -51,6 +52,8 @@ TEST_F(BonusRun, TouchingMoneyPaysItsScoreTimesTheMultiplierRoundedHalfToEven) {
     EXPECT_EQ(run.stats().CurrentScore() - before, c.paid) << c.moneyMultiplyer << " x " << c.score;
     EXPECT_EQ(testing_support::PopupTexts().back(), "+" + std::to_string(c.paid));
   }
+  EXPECT_EQ(log.Count("Sound: Coin not found!"), std::size(cases)) << "each coin rings";
+  EXPECT_EQ(log.Count("Sound: ShawarmaStart not found!"), 0);
 }
 
 TEST_F(BonusRun, APickupRemovesTheHolderStartsTheEffectAndGivesFeedback) {

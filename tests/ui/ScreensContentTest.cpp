@@ -2,7 +2,11 @@
 // pause and result screens lead where a player expects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Haptics.h"
@@ -10,8 +14,12 @@
 #include "engine/render/WorldText.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/GameResources.h"
+#include "game/Settings.h"
+#include "game/VornController.h"
 #include "progression/EndGameScreen.h"
 #include "tests/support/RunFixture.h"
 #include "ui/AudioManager.h"
@@ -95,6 +103,17 @@ TEST_F(ScreensContentTest, TheResultScreenShowsTheRunAndReplayBooksIt) {
                 .GetComponent<engine::Text>()
                 ->text,
             "420");
+  // The record's views show it with this run booked, as the reward panel does.
+  for (const char* view :
+       {"Result/StatsPanel/BestResult/Value", "Result/StatsPanel/OverallResult/Value"})
+    EXPECT_EQ(engine::FindObject("Screens")
+                  ->transform()
+                  .Find(view)
+                  ->gameObject()
+                  .GetComponent<engine::Text>()
+                  ->text,
+              "420")
+        << view;
   Click("Result/RewardPanel/GetRewardButton");  // 420 reaches the first chest
   EXPECT_TRUE(Shown("RewardChest"));
   Click("RewardChest/BackButton");
@@ -167,6 +186,69 @@ TEST_F(ScreensContentTest, TheSettingsSwitchesSlidersAndHandAreStored) {
   EXPECT_TRUE(Object("Settings/SettingsScreen/Hand/LeftMark").activeSelf());
   Click("Settings/SettingsScreen/VibrationOff");
   engine::Haptics::Reset();
+}
+
+// A score won on the top lane rises towards the HUD's top-left counters and stops under them.
+TEST_F(ScreensContentTest, AScorePopupStaysUnderTheHud) {
+  switcher.ShowGameplay();
+  run.RunFrame();
+  float hudBottom = run.backend().ScreenSize().y;
+  for (const char* counter : {"Hud/Score", "Hud/Distance", "Hud/LostMoney"})
+    hudBottom = std::min(hudBottom, engine::FindObject("Screens")
+                                        ->transform()
+                                        .Find(counter)
+                                        ->gameObject()
+                                        .GetComponent<engine::RectTransform>()
+                                        ->screenRect()
+                                        .y);
+  const float hudBottomInWorld = engine::Camera::main()->ScreenToWorldPoint({0, hudBottom, 0}).y;
+  PopupManager::Instance()->Emmit({-5, 1.5f, 0}, "+25");
+  engine::GameObject& popup = engine::FindObject("Popups")->transform().GetChild(0)->gameObject();
+  const auto& label = *popup.GetComponentInChildren<engine::WorldText>();
+  run.RunSeconds(4.5f);
+  EXPECT_LT(label.transform().position().y + label.fontSize / 2, hudBottomInWorld);
+}
+
+// Each way a run ends is told in the result screen's words.
+TEST(ScreensContentEnd, TheResultScreenSaysWhyTheRunEnded) {
+  struct Case {
+    const char* reason;
+    std::function<void(VornController&, EndGameScreen&)> end;
+  };
+  const Case cases[] = {
+      {"Фургон оторвался от погони",
+       [](VornController& hero, auto&) { hero.Progress.SetState(0); }},
+      {"Упущено слишком много денег",
+       [](VornController& hero, auto&) {
+         hero.LostMoney.SetState(static_cast<int>(GameResources::GetSettings().MoneyLostPerLoop));
+       }},
+      {"Ворн разбился о препятствие",
+       [](auto&, EndGameScreen& end) {
+         end.GameOverThroughAnimation(false);
+         end.GameOver(false);  // the fall's end
+       }},
+      {"Грабитель выиграл схватку", [](auto&, EndGameScreen& end) { end.MinigameFinished(false); }},
+  };
+  for (const Case& c : cases) {
+    testing_support::RunFixture run{{.addToScene = [](engine::Scene&) {
+      engine::Instantiate(
+          engine::resources::Load<engine::ObjectTemplate>("Prefabs/Game/Screens")->root());
+    }}};
+    ScreenSwitcher::Instance()->ShowGameplay();
+    run.RunFrame();
+    c.end(run.hero(), *EndGameScreen::Instance());
+    run.RunSeconds(EndGameScreen::kVanEscapeSeconds);  // the van drives off first
+    ASSERT_TRUE(EndGameScreen::Instance()->hasGameFinished()) << c.reason;
+    for (const char* label : {"Result/Reason", "ResultWithoutReward/Reason"})
+      EXPECT_EQ(engine::FindObject("Screens")
+                    ->transform()
+                    .Find(label)
+                    ->gameObject()
+                    .GetComponent<engine::Text>()
+                    ->text,
+                c.reason)
+          << label;
+  }
 }
 
 }  // namespace
