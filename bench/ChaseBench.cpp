@@ -48,9 +48,14 @@ int RoadObjects(engine::Application& app) {
   return count;
 }
 
-bool InRun() {
+// Whether that screen group is the one shown.
+bool OnScreen(const ScreenSwitcher::Group ScreenSwitcher::*group) {
   const auto* switcher = engine::FindObjectOfType<ScreenSwitcher>();
-  return switcher && switcher->currentScreen() == &switcher->_gameplay;
+  return switcher && switcher->currentScreen() == &(switcher->*group);
+}
+
+bool InRun() {
+  return OnScreen(&ScreenSwitcher::_gameplay);
 }
 
 // Times each frame with the clock and hands it to the benchmark as the iteration's time.
@@ -129,11 +134,6 @@ class BotGame {
   std::unique_ptr<engine::Application> _app;
   vorn_app::AutoplayBot _bot;
 };
-
-bool OnScreen(const ScreenSwitcher::Group ScreenSwitcher::*group) {
-  const auto* switcher = engine::FindObjectOfType<ScreenSwitcher>();
-  return switcher && switcher->currentScreen() == &(switcher->*group);
-}
 
 void BM_ChaseFrameUnderAutoplay(benchmark::State& state) {
   BotGame game;

@@ -134,11 +134,6 @@ ScriptEvent ParseEvent(LineReader& reader) {
   return event;
 }
 
-engine::Vec2 ScreenPoint(engine::Application& app, engine::Vec2 fraction) {
-  const engine::Vec2 size = app.backend().ScreenSize();
-  return {fraction.x * size.x, fraction.y * size.y};
-}
-
 void Schedule(engine::HeadlessBackend& backend, const ScriptEvent& event,
               const std::shared_ptr<std::map<int, engine::Vec2>>& fingers) {
   switch (event.kind) {
@@ -193,6 +188,11 @@ void Schedule(engine::HeadlessBackend& backend, const ScriptEvent& event,
 }
 
 }  // namespace
+
+engine::Vec2 ScreenPoint(engine::Application& app, engine::Vec2 fraction) {
+  const engine::Vec2 size = app.backend().ScreenSize();
+  return {fraction.x * size.x, fraction.y * size.y};
+}
 
 engine::RectTransform* FindUIElement(engine::Application& app, const std::string& name) {
   engine::RectTransform* found = nullptr;

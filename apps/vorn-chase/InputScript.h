@@ -34,6 +34,9 @@ struct ScriptEvent {
 std::vector<ScriptEvent> ParseInputScript(const std::string& text, const std::string& fileName);
 std::vector<ScriptEvent> ReadInputScript(const std::filesystem::path& file);
 
+// A point given as fractions of the screen (origin bottom left), in screen pixels.
+engine::Vec2 ScreenPoint(engine::Application& app, engine::Vec2 fraction);
+
 // The active UI element of that name (the last one in creation order when several share it).
 engine::RectTransform* FindUIElement(engine::Application& app, const std::string& name);
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "apps/vorn-chase/InputScript.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -21,11 +22,6 @@ constexpr float kFightTapY = 0.3f;
 // A tap that skips a dialog line lands at the bottom centre, below the answer buttons.
 constexpr float kSkipTapX = 0.5f;
 constexpr float kSkipTapY = 0.04f;
-
-engine::Vec2 ScreenPoint(engine::Application& app, float x, float y) {
-  const engine::Vec2 size = app.backend().ScreenSize();
-  return {size.x * x, size.y * y};
-}
 
 }  // namespace
 
@@ -50,7 +46,7 @@ bool MinigamePlayer::PlayFight(engine::Application& app, engine::InputTracker& i
   if (!Minigame::IsMinigame) return false;
   const long long frame = app.time().frameCount;
   if (app.time().timeScale == 0 || frame - _lastTapFrame < kFightTapFrames) return true;
-  Tap(input, ScreenPoint(app, _tapLeft ? kFightTapLeftX : kFightTapRightX, kFightTapY));
+  Tap(input, ScreenPoint(app, {_tapLeft ? kFightTapLeftX : kFightTapRightX, kFightTapY}));
   _tapLeft = !_tapLeft;
   _lastTapFrame = frame;
   return true;
@@ -85,7 +81,7 @@ bool MinigamePlayer::PlayDialog(engine::Application& app, engine::InputTracker& 
   }
   if (_skipSeenFrame < 0) _skipSeenFrame = frame;
   if (frame - _skipSeenFrame >= kReadLineFrames) {
-    Tap(input, ScreenPoint(app, kSkipTapX, kSkipTapY));
+    Tap(input, ScreenPoint(app, {kSkipTapX, kSkipTapY}));
     _skipSeenFrame = -1;
   }
   return true;
