@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/meta/Registry.h"
 #include "engine/resources/JsonFile.h"
@@ -15,6 +17,10 @@ using nlohmann::json;
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(
       a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+std::string Indexed(const std::string& field, size_t index) {
+  return field + "[" + std::to_string(index) + "]";
 }
 
 // Reads one JSON object's members by key, and names the failing field in its errors.
@@ -40,6 +46,16 @@ class Reader {
     if (!member.is_number_integer()) Fail(Field(key), "expected a whole number");
     return member.get<int>();
   }
+  // A list that must hold at least one entry, each read by `readEntry(value, its field)`.
+  template <typename ReadEntry>
+  auto NonEmptyList(std::string_view key, std::string_view whenEmpty, ReadEntry readEntry) const {
+    const json& entries = Array(key);
+    if (entries.empty()) Fail(Field(key), whenEmpty);
+    std::vector<decltype(readEntry(entries[0], std::string()))> read;
+    for (size_t i = 0; i < entries.size(); ++i)
+      read.push_back(readEntry(entries[i], Indexed(Field(key), i)));
+    return read;
+  }
   std::string Field(std::string_view key) const {
     return _where.empty() ? std::string(key) : _where + "." + std::string(key);
   }
@@ -59,10 +75,6 @@ class Reader {
   std::string _where;
 };
 
-std::string Indexed(const std::string& field, size_t index) {
-  return field + "[" + std::to_string(index) + "]";
-}
-
 answer ReadAnswer(const json& value, const std::string& file, const std::string& where) {
   const Reader reader(value, file, where);
   return {reader.Text("text"), reader.Text("reward")};
@@ -70,22 +82,20 @@ answer ReadAnswer(const json& value, const std::string& file, const std::string&
 
 phrase ReadPhrase(const json& value, const std::string& file, const std::string& where) {
   const Reader reader(value, file, where);
-  phrase read{reader.Text("npcSpeech"), {}};
-  const json& answers = reader.Array("answers");
-  if (answers.empty()) reader.Fail(reader.Field("answers"), "a phrase needs at least one answer");
-  for (size_t i = 0; i < answers.size(); ++i)
-    read.answers.push_back(ReadAnswer(answers[i], file, Indexed(reader.Field("answers"), i)));
-  return read;
+  return {reader.Text("npcSpeech"),
+          reader.NonEmptyList("answers", "a phrase needs at least one answer",
+                              [&file](const json& answer, const std::string& field) {
+                                return ReadAnswer(answer, file, field);
+                              })};
 }
 
 phrasesCollection ReadGroup(const json& value, const std::string& file, const std::string& where) {
   const Reader reader(value, file, where);
-  phrasesCollection group{reader.Integer("location"), {}};
-  const json& phrases = reader.Array("phrases");
-  if (phrases.empty()) reader.Fail(reader.Field("phrases"), "a group needs at least one phrase");
-  for (size_t i = 0; i < phrases.size(); ++i)
-    group.phrases.push_back(ReadPhrase(phrases[i], file, Indexed(reader.Field("phrases"), i)));
-  return group;
+  return {reader.Integer("location"),
+          reader.NonEmptyList("phrases", "a group needs at least one phrase",
+                              [&file](const json& entry, const std::string& field) {
+                                return ReadPhrase(entry, file, field);
+                              })};
 }
 
 }  // namespace
