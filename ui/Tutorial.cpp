@@ -26,13 +26,14 @@ constexpr std::string_view kMoneyLimitField = "{MoneyLostPerLoop}";
 constexpr std::array<const char*, 4> kTouchPrompts = {
     "Коснись экрана, чтобы продолжить!", "Коснись экрана, чтобы продолжить!",
     "Свайпни вверх, чтобы продолжить!", "Свайпни вправо, чтобы продолжить!"};
+// On a desktop each stage goes on with the key it teaches: the lines after the speed-up, the jump
+// after the lines; the swipes of a touch screen have no keys of their own.
 constexpr std::array<const char*, 4> kDesktopPrompts = {
-    "Щёлкни мышью или нажми пробел, чтобы продолжить!",
     "Щёлкни мышью или нажми пробел, чтобы продолжить!", "Нажми W или ↑, чтобы продолжить!",
-    "Нажми → или пробел, чтобы продолжить!"};
+    "Нажми пробел или →, чтобы продолжить!", "Щёлкни мышью или нажми пробел, чтобы продолжить!"};
 // The keys that continue each stage on a desktop, matching the prompts above.
 constexpr std::array<std::array<const char*, 2>, 4> kStageKeys = {
-    {{"space", "return"}, {"space", "return"}, {"w", "up"}, {"right", "space"}}};
+    {{"space", "return"}, {"w", "up"}, {"space", "right"}, {"space", "return"}}};
 
 // "3 пачки денег", "1 пачку денег", "5 пачек денег": the limit with its Russian plural.
 std::string MoneyCount(float limit) {

@@ -91,9 +91,9 @@ TEST_F(TutorialTest, StagesShowTheirTextHintsAndPromptsAndTheLastOneEndsTheTutor
   // No hand chosen yet: right-handed, as the hero's controls read it. No finger seen: a desktop.
   const Stage stages[] = {
       {"Один", "", "Щёлкни мышью или нажми пробел, чтобы продолжить!"},
-      {"Два", "LeftSwipeUp", "Щёлкни мышью или нажми пробел, чтобы продолжить!"},
-      {"Три", "RightArrow,RightJump", "Нажми W или ↑, чтобы продолжить!"},
-      {"Четыре", "RightSwipeRight", "Нажми → или пробел, чтобы продолжить!"}};
+      {"Два", "LeftSwipeUp", "Нажми W или ↑, чтобы продолжить!"},
+      {"Три", "RightArrow,RightJump", "Нажми пробел или →, чтобы продолжить!"},
+      {"Четыре", "RightSwipeRight", "Щёлкни мышью или нажми пробел, чтобы продолжить!"}};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(stages[i].text);
     if (i > 0) ContinueToNextStage();
@@ -234,11 +234,16 @@ TEST_F(TutorialTest, ADesktopPlayerContinuesWithTheKeyThePromptNames) {
   scene.run().PressKey("space");
   EXPECT_FALSE(hints["Callout"]->activeSelf()) << "space continues the first stage";
   scene.run().RunSeconds(kStageSeconds + 0.05f);
-  ContinueToNextStage();
-  ASSERT_EQ(tutorial->stage(), 3);
+  ASSERT_EQ(tutorial->stage(), 2);
   scene.run().PressKey("space");
-  EXPECT_TRUE(hints["Callout"]->activeSelf()) << "the swipe-up stage waits for W or up";
+  EXPECT_TRUE(hints["Callout"]->activeSelf()) << "the lines' stage waits for W or up";
   scene.run().PressKey("up");
+  EXPECT_FALSE(hints["Callout"]->activeSelf());
+  scene.run().RunSeconds(kStageSeconds + 0.05f);
+  ASSERT_EQ(tutorial->stage(), 3);
+  scene.run().PressKey("w");
+  EXPECT_TRUE(hints["Callout"]->activeSelf()) << "the jump's stage waits for space or right";
+  scene.run().PressKey("space");
   EXPECT_FALSE(hints["Callout"]->activeSelf());
 }
 
