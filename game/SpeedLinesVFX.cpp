@@ -15,9 +15,13 @@ void SpeedLinesVFX::ShiftLayersFromVFX() {
   ScreenSwitcher::Instance()->ShowGameplay();
 }
 
+// The hero and the van are drawn in parts (head, jacket, wheels...), each sorted on its own: all
+// of them move up together, or the parts would fall behind their body.
 void SpeedLinesVFX::SetOffsets(int offset) {
-  if (_vornLayer) _vornLayer->aditionalOffset = offset;
-  if (_vanLayer) _vanLayer->aditionalOffset = offset;
+  for (RoadLayerObject* layer : {_vornLayer.Get(), _vanLayer.Get()})
+    if (layer)
+      for (RoadLayerObject* part : layer->gameObject().GetComponentsInChildren<RoadLayerObject>(true))
+        part->aditionalOffset = offset;
 }
 
 VORN_TYPE(SpeedLinesVFX) {

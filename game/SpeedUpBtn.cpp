@@ -12,21 +12,28 @@ constexpr engine::Color kReleasedColor{0.5f, 0.5f, 0.5f, 0.5f};  // white x 0.5,
 void SpeedUpBtn::OnStart() {
   _image = GetComponent<engine::Image>();
   SetColor(kReleasedColor);
-  _deactivateToken =
-      VornController::Instance()->OnDeactivate.Add([this](Command& c) { DeactivateCombo(c); });
+  VornController* vorn = VornController::Instance();
+  _heldToken = vorn->OnSpeedUpHeld.Add([this](bool held) { HeldChanged(held); });
+  _deactivateToken = vorn->OnDeactivate.Add([this](Command& c) { DeactivateCombo(c); });
 }
 
 void SpeedUpBtn::OnDestroy() {
-  if (VornController* vorn = VornController::Instance())
+  if (VornController* vorn = VornController::Instance()) {
+    vorn->OnSpeedUpHeld.Remove(_heldToken);
     vorn->OnDeactivate.Remove(_deactivateToken);
+  }
 }
 
 void SpeedUpBtn::OnPointerDown(const engine::PointerEventData&) {
-  if (VornController::Instance()->HoldSpeedUp(true)) SetColor(engine::Color::White());
+  VornController::Instance()->HoldSpeedUp(true);
 }
 
 void SpeedUpBtn::OnPointerUp(const engine::PointerEventData&) {
-  if (VornController::Instance()->HoldSpeedUp(false)) SetColor(kReleasedColor);
+  VornController::Instance()->HoldSpeedUp(false);
+}
+
+void SpeedUpBtn::HeldChanged(bool held) {
+  SetColor(held ? engine::Color::White() : kReleasedColor);
 }
 
 void SpeedUpBtn::DeactivateCombo(Command&) {

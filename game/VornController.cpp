@@ -275,6 +275,7 @@ bool VornController::HoldSpeedUp(bool held) {
   if (SpeededUp()) return false;
   SpeedUp.SetState(held);
   SpeedMultiplyer = held ? kHeldSpeedMultiplyer : 1;
+  OnSpeedUpHeld.Invoke(held);
   return true;
 }
 

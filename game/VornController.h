@@ -61,6 +61,8 @@ class VornController : public engine::Component {
   GenericFlag<float> CurrentLoopDistanceProgress{"DistanceProgress", 0};
   engine::Delegate<Command&> OnActivate;
   engine::Delegate<Command&> OnDeactivate;
+  // The player took or let go of the speed-up (button or Shift) and it was not ignored.
+  engine::Delegate<bool> OnSpeedUpHeld;
   std::vector<std::shared_ptr<Command>> currentCombos;  // in the order they started
   float MoneyMultiplyer = 1;
   float SpeedMultiplyer = 1;

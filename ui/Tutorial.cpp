@@ -51,6 +51,12 @@ void Show(const Tutorial::Object& object, bool shown) {
   if (engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
+void SetCaption(const Tutorial::Object& hint, const char* text) {
+  if (engine::GameObject* o = hint.Get())
+    if (engine::Transform* caption = o->transform().Find("Caption"))
+      if (auto* label = caption->gameObject().GetComponent<engine::Text>()) label->text = text;
+}
+
 void SetLabel(const Tutorial::Object& object, const std::string& text) {
   if (engine::GameObject* o = object.Get())
     if (auto* label = o->GetComponentInChildren<engine::Text>()) label->text = text;
@@ -134,7 +140,26 @@ std::string Tutorial::ContinuePrompt(size_t index) const {
   return prompts[std::min(index, prompts.size() - 1)];
 }
 
+void Tutorial::ShowHintCaptions() {
+  struct Captions {
+    const Object* hint;
+    const char* touch;
+    const char* desktop;
+  };
+  const std::array<Captions, 6> hints = {{
+      {&_leftSwipeUpHand, "веди вверх", "W или ↑"},
+      {&_rightSwipeUpHand, "веди вверх", "W или ↑"},
+      {&_leftSwipeRightHand, "проведи вправо", "пробел или →"},
+      {&_rightSwipeRightHand, "проведи вправо", "пробел или →"},
+      {&_leftJumpButton, "прыжок", "пробел"},
+      {&_rightJumpButton, "прыжок", "пробел"},
+  }};
+  const bool touch = _device == InputDevice::Touch;
+  for (const Captions& c : hints) SetCaption(*c.hint, touch ? c.touch : c.desktop);
+}
+
 void Tutorial::ShowStageTexts() {
+  ShowHintCaptions();
   if (_stage < 1) return;
   const auto shown = static_cast<size_t>(_stage - 1);
   SetLabel(_callout, StageText(shown));

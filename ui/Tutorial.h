@@ -52,6 +52,8 @@ class Tutorial : public Singleton<Tutorial> {
   static void ProtectHero(bool protect);
   void WatchDevice();
   void ShowStageTexts();
+  // The hints' captions name the gestures on a touch screen and the keys on a desktop.
+  void ShowHintCaptions();
   // A desktop player continues with the stage's key as well as a click.
   bool StageKeyPressed() const;
   bool Waiting() const;

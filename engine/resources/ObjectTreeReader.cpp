@@ -230,10 +230,20 @@ void ObjectTreeReader::DestroyBuilt() {
 Object* ObjectTreeReader::ResolveReference(const json& value, const std::type_info& wanted) {
   if (value.is_null()) return nullptr;
   if (!value.is_string()) throw meta::LoadError("expected the id of an object or component");
-  auto it = _ids.find(value.get<std::string>());
-  if (it == _ids.end())
-    throw meta::LoadError("dangling reference \"" + value.get<std::string>() + "\"");
+  // "hero/Vorn/View": the object at that path of children under the one with the id "hero", so
+  // a file can point inside a template instance.
+  const std::string& text = value.get<std::string>();
+  const size_t slash = text.find('/');
+  auto it = _ids.find(std::string_view(text).substr(0, slash));
+  if (it == _ids.end()) throw meta::LoadError("dangling reference \"" + text + "\"");
   Object* target = it->second;
+  if (slash != std::string::npos) {
+    auto* component = dynamic_cast<Component*>(target);
+    GameObject& named = component ? component->gameObject() : *static_cast<GameObject*>(target);
+    Transform* child = named.transform().Find(std::string_view(text).substr(slash + 1));
+    if (!child) throw meta::LoadError("reference \"" + text + "\" names no child");
+    target = &child->gameObject();
+  }
   if (wanted == typeid(GameObject)) {
     if (auto* component = dynamic_cast<Component*>(target)) return &component->gameObject();
     return target;

@@ -61,6 +61,7 @@ TEST_F(RunEffectsContentTest, TheVanSpillsBanknotesUntilACutsceneSwitchesThemOff
 
 TEST_F(RunEffectsContentTest, TheResultScreenShowsTheMetresRun) {
   Screens().Find("Menu/PlayButton")->gameObject().GetComponent<engine::Button>()->Press();
+  ASSERT_TRUE(game->RunWhileShown("IntroCutscene"));
   RunFrames(120);
   const float run = VornController::Instance()->DistanceProgress.State();
   ASSERT_GT(run, 10);

@@ -16,6 +16,7 @@ TEST(SpeedLinesVFXTest, RaisesTheHeroAndTheVanWhileItPlaysAndHidesTheScreens) {
   screens._gameplay = {&hud};
   auto& vorn = engine::CreateObject("VornLayer").AddComponent<RoadLayerObject>();
   auto& van = engine::CreateObject("VanLayer").AddComponent<RoadLayerObject>();
+  auto& head = engine::CreateObject("Head", &vorn.transform()).AddComponent<RoadLayerObject>();
   auto& effect = engine::CreateObject("SpeedLines").AddComponent<SpeedLinesVFX>();
   effect._additiolanLayerOffset = 50;
   effect._vornLayer = &vorn;
@@ -25,12 +26,14 @@ TEST(SpeedLinesVFXTest, RaisesTheHeroAndTheVanWhileItPlaysAndHidesTheScreens) {
   EXPECT_TRUE(effect._isVFXActive);
   EXPECT_EQ(vorn.aditionalOffset, 50);
   EXPECT_EQ(van.aditionalOffset, 50);
+  EXPECT_EQ(head.aditionalOffset, 50) << "a part moves up with its body";
   EXPECT_FALSE(hud.activeSelf());
 
   effect.ShiftLayersFromVFX();
   EXPECT_FALSE(effect._isVFXActive);
   EXPECT_EQ(vorn.aditionalOffset, 0);
   EXPECT_EQ(van.aditionalOffset, 0);
+  EXPECT_EQ(head.aditionalOffset, 0);
   EXPECT_TRUE(hud.activeSelf());
 }
 

@@ -30,6 +30,16 @@ TEST_F(SpeedUpBtnTest, HoldingSpeedsTheHeroUpAndReleasingStopsIt) {
   EXPECT_FLOAT_EQ(hero.SpeedMultiplyer, 1);
 }
 
+TEST_F(SpeedUpBtnTest, LightsWhileShiftHoldsTheSpeedUp) {
+  run.KeyDown("left shift");
+  run.RunFrame();
+  EXPECT_TRUE(hero.SpeedUp.State());
+  EXPECT_EQ(image.color, engine::Color::White());
+  run.KeyUp("left shift");
+  run.RunFrame();
+  EXPECT_EQ(image.color, kDimmed);
+}
+
 TEST_F(SpeedUpBtnTest, DoesNothingDuringASpeedBonusAndDimsWhenACommandEnds) {
   hero.CollectBonus(BonusCommand::Speed, nullptr);
   const float shawarmaSpeed = hero.SpeedMultiplyer;

@@ -30,4 +30,12 @@ GameManagerFixture::GameManagerFixture(const TempDataDirectory&)
 
 GameManagerFixture::~GameManagerFixture() { _app.reset(); }
 
+bool GameManagerFixture::RunWhileShown(const char* objectName) {
+  for (int frame = 0; frame < 10 * 60; ++frame) {
+    if (!engine::FindObject(objectName)) return true;
+    _app->RunFrame();
+  }
+  return !engine::FindObject(objectName);
+}
+
 }  // namespace testing_support

@@ -31,6 +31,9 @@ class GameManagerFixture {
   engine::Application& app() { return *_app; }
   GlobalGameManager& manager() { return *_manager; }
   ::PlayerStats& stats() { return _manager->PlayerStats; }
+  // Runs frames while an active object of that name is in the scene (the logos, the intro
+  // cutscene), at most ten seconds of them; false if it is still there.
+  bool RunWhileShown(const char* objectName);
 
  private:
   std::unique_ptr<engine::Application> _app;

@@ -1,5 +1,5 @@
-// The intro as the real game scene holds it: the scene opens on the menu, and the play button
-// leads into the run through the intro, with the tutorial on a first launch.
+// The intro as the real game scene holds it: the scene opens on the logos over the menu, and the
+// play button leads into the run through the intro cutscene, with the tutorial on a first launch.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -61,20 +61,29 @@ struct IntroContentTest : testing::Test {
   bool Playing(const char* sound) {
     return AudioManager::Instance()->SoundSource(sound)->isPlaying();
   }
+  // The intro cutscene runs on real time, through the tutorial's pause too.
+  bool RunUntilTheIntroEnds() { return game->RunWhileShown("IntroCutscene"); }
 };
 
-TEST_F(IntroContentTest, TheSceneOpensOnTheMenuWithItsMusicAndTheLogosSkipped) {
+TEST_F(IntroContentTest, TheSceneOpensOnTheLogosOverTheMenuAndTheyGoOnceTheyHavePlayed) {
   Launch();
   EXPECT_TRUE(Shown("Menu"));
   EXPECT_FALSE(Shown("Hud"));
   EXPECT_TRUE(Playing("MenuTheme"));
   EXPECT_EQ(VornController::Instance()->SpeedMultiplyer, 0);
-  EXPECT_EQ(engine::FindObject("Logos"), nullptr) << "logos are off in the settings";
+  EXPECT_NE(engine::FindObject("Logos"), nullptr);
+  for (int frame = 0; frame < 3 * 60; ++frame) game->app().RunFrame();
+  EXPECT_EQ(engine::FindObject("Logos"), nullptr);
+  EXPECT_TRUE(Shown("Menu"));
 }
 
-TEST_F(IntroContentTest, PlayOnAFirstLaunchStartsTheRunUnderTheTutorialsFirstStage) {
+TEST_F(IntroContentTest, PlayOnAFirstLaunchShowsTheTutorialsFirstStageOverTheIntroThenTheRun) {
   Launch();
   PressPlay();
+  EXPECT_NE(engine::FindObject("IntroCutscene"), nullptr);
+  EXPECT_EQ(VornController::Instance()->SpeedMultiplyer, 0) << "the hero waits for the intro";
+  EXPECT_TRUE(Playing("MenuTheme"));
+  ASSERT_TRUE(RunUntilTheIntroEnds());
   EXPECT_TRUE(Shown("Hud"));
   EXPECT_FALSE(Shown("Menu"));
   EXPECT_TRUE(Playing("MainTheme"));
@@ -88,7 +97,6 @@ TEST_F(IntroContentTest, PlayOnAFirstLaunchStartsTheRunUnderTheTutorialsFirstSta
   EXPECT_EQ(
       tutorial->transform().Find("Callout/Label")->gameObject().GetComponent<engine::Text>()->text,
       tutorial->GetComponent<Tutorial>()->StageText(0));
-  EXPECT_EQ(engine::FindObject("IntroCutscene"), nullptr) << "the run has begun";
 }
 
 // The van fires from the start of the run: a new player who taps the first stage away and then
@@ -144,10 +152,11 @@ TEST_F(IntroContentTest, EveryStageTextFitsItsBalloonInTheGameFont) {
   TTF_Quit();
 }
 
-TEST_F(IntroContentTest, PlayForAReturningPlayerGoesStraightIntoTheRunningChase) {
+TEST_F(IntroContentTest, PlayForAReturningPlayerGoesThroughTheIntroIntoTheRunningChase) {
   engine::Prefs::SetString("Tutorial", "WasShown");
   Launch();
   PressPlay();
+  ASSERT_TRUE(RunUntilTheIntroEnds());
   EXPECT_EQ(engine::FindObject("Tutorial"), nullptr);
   EXPECT_EQ(engine::Time::timeScale(), 1);
   for (int frame = 0; frame < 60; ++frame) game->app().RunFrame();

@@ -172,6 +172,7 @@ class ScreensLayoutContentTest : public testing::Test {
     _game = std::make_unique<testing_support::GameManagerFixture>(_data);
     engine::resources::InstallSceneSource(_game->app(), engine::resources::ContentDirectory());
     for (int frame = 0; frame < 10 && !engine::FindObject("Screens"); ++frame) RunFrame();
+    EXPECT_TRUE(_game->RunWhileShown("Logos")) << "the menu's buttons wait for the logos";
     ASSERT_NE(engine::FindObject("Screens"), nullptr);
   }
   void TearDown() override {

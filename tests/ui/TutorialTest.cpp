@@ -211,14 +211,18 @@ TEST_F(TutorialTest, TextsNameTheDeviceInUseAndTheMoneyLimitFromTheSettings) {
   tutorial->_texts = {"Коснись", "Пропустишь {MoneyLostPerLoop} — конец!"};
   tutorial->_desktopTexts = {"Нажми пробел"};
   scene.run().settings().MoneyLostPerLoop = 3;
+  auto& caption = engine::CreateObject("Caption", &hints["RightSwipeUp"]->transform())
+                      .AddComponent<engine::Text>();
   tutorial->TutorialSetter();
   EXPECT_EQ(tutorial->device(), InputDevice::KeysAndMouse);
   EXPECT_EQ(balloon(), "Нажми пробел");
+  EXPECT_EQ(caption.text, "W или ↑");
   scene.run().TouchBegan(1, scene.run().Pixel(0.5f, 0.5f));
   scene.run().RunFrame();
   EXPECT_EQ(tutorial->device(), InputDevice::Touch);
   EXPECT_EQ(balloon(), "Коснись") << "the stage shown changes its text at once";
   EXPECT_EQ(prompt(), "Коснись экрана, чтобы продолжить!");
+  EXPECT_EQ(caption.text, "веди вверх") << "the hints' captions follow the device too";
   scene.run().TouchEnded(1, scene.run().Pixel(0.5f, 0.5f));
   ContinueToNextStage();
   EXPECT_EQ(balloon(), "Пропустишь 3 пачки денег — конец!")

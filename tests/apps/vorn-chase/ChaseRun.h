@@ -7,7 +7,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,20 +38,33 @@ struct Trace {
   }
 };
 
+// A copy of the game's content for scripted runs: without the opening logos and the intro
+// cutscene, so a script's frame numbers count from the menu (the opening has tests of its own).
+inline fs::path CopyContentWithoutOpening(const fs::path& to) {
+  fs::copy(VORN_SOURCE_DIR "/content/resources", to, fs::copy_options::recursive);
+  const fs::path file = to / "Settings.json";
+  nlohmann::json settings = nlohmann::json::parse(std::ifstream(file));
+  settings["fields"]["IsLogosActive"] = false;
+  settings["fields"]["IsIntroCutsceneActive"] = false;
+  std::ofstream(file) << settings.dump(2);
+  return to;
+}
+
 class ChaseRun {
  public:
-  // A copy of the game's content whose only obstacle pattern holds `children` (a three-line
-  // pattern, so they stand where they are written: y 0 is the bottom line, 1.7 the middle one
-  // where the hero starts, 3.4 the top one), and whose van neither shoots nor drops barrels.
+  // The game's content copy the runs use; UsePattern and SetSetting change it.
+  ChaseRun() : content(CopyContentWithoutOpening(dir.path() / "content")) {}
+
+  // Makes the content's only obstacle pattern hold `children` (a three-line pattern, so they
+  // stand where they are written: y 0 is the bottom line, 1.7 the middle one where the hero
+  // starts, 3.4 the top one), and quiets the van: it neither shoots nor drops barrels.
   // `width` is the pattern's length along the road: the next one comes when it has passed the
   // spawn zone.
   void UsePattern(const std::string& children, float width = 12) {
-    content = dir.path() / "content";
-    fs::copy(VORN_SOURCE_DIR "/content/resources", *content, fs::copy_options::recursive);
-    QuietVan(*content / "Scenes/2.json");
-    fs::remove_all(*content / "Prefabs/Patterns");
-    fs::create_directories(*content / "Prefabs/Patterns/Common/0");
-    std::ofstream(*content / "Prefabs/Patterns/Common/0/Test.json") << R"({"type": "ObjectTemplate",
+    QuietVan(content / "Scenes/2.json");
+    fs::remove_all(content / "Prefabs/Patterns");
+    fs::create_directories(content / "Prefabs/Patterns/Common/0");
+    std::ofstream(content / "Prefabs/Patterns/Common/0/Test.json") << R"({"type": "ObjectTemplate",
       "root": {"name": "Test", "components": [
         {"type": "Pattern", "fields": {"_frequency": 1, "_linesCovered": 3}},
         {"type": "BoxCollider2D", "fields": {"isTrigger": true, "size": [)"
@@ -64,9 +76,9 @@ class ChaseRun {
       "children": [)" << children << "]}}";
   }
 
-  // Sets one field of the Settings asset in the content copy (after UsePattern).
+  // Sets one field of the Settings asset in the content copy.
   void SetSetting(const std::string& field, const nlohmann::json& value) {
-    const fs::path file = *content / "Settings.json";
+    const fs::path file = content / "Settings.json";
     nlohmann::json settings = nlohmann::json::parse(std::ifstream(file));
     settings["fields"][field] = value;
     std::ofstream(file) << settings.dump(2);
@@ -83,8 +95,8 @@ class ChaseRun {
     std::ofstream(data / "prefs.json") << R"({"Tutorial": "WasShown"})";
     std::string arguments = "--headless --frames " + std::to_string(frames) + " --seed " +
                             std::to_string(seed) + " --data-dir " + data.string() + " --script " +
-                            scriptFile.string() + " --trace " + traceFile.string();
-    if (content) arguments += " --content " + content->string();
+                            scriptFile.string() + " --trace " + traceFile.string() +
+                            " --content " + content.string();
     Trace trace;
     trace.outcome = RunExecutable(arguments);
     std::ifstream in(traceFile);
@@ -93,7 +105,7 @@ class ChaseRun {
   }
 
   TempDir dir;
-  std::optional<fs::path> content;
+  fs::path content;
 
  private:
   static void QuietVan(const fs::path& sceneFile) {

@@ -165,6 +165,7 @@ class LeaderboardEndToEndTest : public testing::Test {
 
   // `content` is another content folder than the game's, if any.
   GameRun Play(const std::string& script, int frames, const std::optional<fs::path>& content = {}) {
+    const fs::path& played = content ? *content : gameContent;
     static int runs = 0;
     const fs::path folder = work.path() / ("run" + std::to_string(++runs));
     fs::create_directories(folder / "config");
@@ -183,7 +184,7 @@ class LeaderboardEndToEndTest : public testing::Test {
                                           (folder / "trace.jsonl").string(),
                                           "--trace-every",
                                           "30"};
-    if (content) arguments.insert(arguments.end(), {"--content", content->string()});
+    arguments.insert(arguments.end(), {"--content", played.string()});
     ChildProcess game(VORN_CHASE_EXE, arguments,
                       {{"VORN_LEADERBOARD_URL", server.url},
                        {"VORN_LEADERBOARD_TOKEN", server.token},
@@ -229,6 +230,7 @@ class LeaderboardEndToEndTest : public testing::Test {
   json Prefs() const { return json::parse(ReadFile(data.path() / "prefs.json")); }
 
   vorn_test::TempDir work;
+  const fs::path gameContent = vorn_test::CopyContentWithoutOpening(work.path() / "content");
   vorn_test::TempDir data;
   vorn_test::TempDir serverFolder;
   ServerProcess server;

@@ -97,6 +97,20 @@ TEST_F(Templates, ATemplateMayHoldInstancesOfOthersAndNameThemInFields) {
   EXPECT_EQ(row.GetComponent<ResMover>()->spawn, Load<ObjectTemplate>("Prefabs/Coin"));
 }
 
+TEST_F(Templates, AFieldMayPointInsideAnInstanceByItsIdAndAPathOfChildren) {
+  content.Write("Prefabs/Cart.json", R"({"type": "ObjectTemplate", "root": {"name": "Cart",
+      "children": [{"name": "Body", "children": [
+        {"name": "Lid", "components": [{"type": "ResMover", "fields": {"speed": 2}}]}]}]}})");
+  content.Write("Prefabs/Yard.json", R"({"type": "ObjectTemplate", "root": {"name": "Yard",
+      "components": [{"type": "ResMover", "fields": {"target": "cart/Body", "partner": "cart/Body/Lid"}}],
+      "children": [{"template": "Prefabs/Cart", "id": "cart"}]}})");
+  engine::GameObject& yard = Load<ObjectTemplate>("Prefabs/Yard")->root();
+  engine::Transform& body = *yard.transform().Find("Cart/Body");
+  EXPECT_EQ(yard.GetComponent<ResMover>()->target.Get(), &body.gameObject());
+  EXPECT_EQ(yard.GetComponent<ResMover>()->partner.Get(),
+            body.Find("Lid")->gameObject().GetComponent<ResMover>());
+}
+
 TEST_F(Templates, AnOverrideMayShowOrHideAnObjectInsideTheCopy) {
   content.Write("Prefabs/Panel.json", R"({"type": "ObjectTemplate", "root": {"name": "Panel",
       "children": [{"name": "Menu", "active": false,
@@ -137,6 +151,8 @@ TEST_F(Templates, BrokenTemplatesNameTheFileObjectAndField) {
       {R"({"name": "A", "id": "a", "components": [{"type": "ResMover", "fields": {"partner": "b"}}],
           "children": [{"name": "B", "id": "b"}]})",
        "object \"A\" component ResMover: field 'partner': object \"b\" has no component ResMover"},
+      {R"({"name": "A", "id": "a", "components": [{"type": "ResMover", "fields": {"target": "a/B"}}]})",
+       "object \"A\" component ResMover: field 'target': reference \"a/B\" names no child"},
       {R"({"name": "A", "id": "x", "children": [{"name": "B", "id": "x"}]})",
        "object \"A/B\": id \"x\" is used twice"},
       {R"({"name": "A", "components": [{"type": "ResMover", "fields": {"tuning": "Gone"}}]})",
