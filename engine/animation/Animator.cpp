@@ -341,9 +341,11 @@ void Animator::Advance(double seconds) {
   if (!_bound) Bind();
   double remaining = std::max(0.0, seconds * speed);  // animator seconds, before state speed
   int transitions = 0;
+  bool posed = false;  // the current state's pose is applied at its time
   while (transitions < kMaxTransitionsPerStep) {
     if (TakeTransition()) {
       ++transitions;
+      posed = false;
       continue;
     }
     const double rate = controller->states[_state].speed;
@@ -359,11 +361,21 @@ void Animator::Advance(double seconds) {
     if (!undisturbed) {
       if (!isActiveAndEnabled() || IsBeingDestroyed() || !EnsureReady()) return;
       if (!_bound) Bind();
+      posed = false;
+      continue;
     }
+    // A clip that plays out to its exit leaves its last pose (objects its end switches off stay
+    // off) before the transition it reached is taken.
+    ApplyPose();
+    posed = true;
   }
   if (transitions >= kMaxTransitionsPerStep && _warned.insert("loop").second)
     Log::Warningf("{}: transitions keep firing within one frame; check the controller's loops",
                   Owner());
+  if (!posed) ApplyPose();
+}
+
+void Animator::ApplyPose() const {
   if (const ClipBinding* binding = _bindings[_state].get())
     binding->Apply(binding->clip().ClipTime(_playSeconds));
 }

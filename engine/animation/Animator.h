@@ -85,6 +85,7 @@ class Animator : public Component {
   // Fires the events passed in (from, to] ([from, to] on a state's first advance); false when
   // an event stopped the animator or changed its state or controller.
   bool FireEvents(double from, double to, bool inclusive);
+  void ApplyPose() const;
   std::string Owner() const;
 
   std::shared_ptr<AnimatorController> _readyFor;

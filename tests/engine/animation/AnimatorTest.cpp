@@ -110,15 +110,26 @@ TEST_F(AnimatorTest, TriggerIsConsumedByTheTransitionItStarts) {
   EXPECT_EQ(animator.currentStateName(), "Idle");
 }
 
-TEST_F(AnimatorTest, ClipEndTransitionFollowsTheExitTime) {
-  assets.clips["Jump"] = {{"length", 0.5}};
+TEST_F(AnimatorTest, ClipEndTransitionFollowsTheExitTimeAndLeavesTheClipsLastPose) {
+  engine::GameObject& dust = engine::CreateObject("Dust", &hero.transform());
+  assets.clips["Jump"] = {
+      {"length", 0.5},
+      {"curves",
+       {{{"property", "position.y"},
+         {"keys", {{{"time", 0}, {"value", 0}}, {{"time", 0.25}, {"value", 2}}, {{"time", 0.5}, {"value", 0}}}}}}},
+      {"switchCurves",
+       {{{"path", "Dust"},
+         {"keys", {{{"time", 0}, {"value", true}}, {{"time", 0.5}, {"value", false}}}}}}}};
   Use(Locomotion());
   animator.Play("Jump");
   Frames(29);  // 29/60 s: not yet at the end
   EXPECT_EQ(animator.currentStateName(), "Jump");
   EXPECT_NEAR(animator.normalizedTime(), 29.0 / 30, 1e-4);
+  EXPECT_TRUE(dust.activeSelf());
   app.RunFrame();
   EXPECT_EQ(animator.currentStateName(), "Idle");
+  EXPECT_FALSE(dust.activeSelf()) << "the key at the clip's end is applied before Idle";
+  EXPECT_FLOAT_EQ(hero.transform().localPosition().y, 0);
 }
 
 TEST_F(AnimatorTest, NumberAndColourCurvesInterpolate) {
