@@ -1,9 +1,12 @@
 // Load on the leaderboard server: 32 kept-alive HTTPS connections together offer 1,000 requests a
 // second against 100,000 stored results, uploads in turn with top lists, or with neighbour lists as
 // the game asks after every run. The baseline is the same load of refused requests (token check
-// only, no database), measured in the same run.
+// only, no database), measured in the same run. A third figure offers top-list requests while
+// 1,000 other connections trickle their TLS handshakes a byte a second, against the same requests
+// without them.
 #include "apps/leaderboard-server/LeaderboardServer.h"
 #include "engine/core/Log.h"
+#include "tests/apps/leaderboard-server/RawConnection.h"
 #include "tests/apps/leaderboard-server/TestCertificate.h"
 
 #include <benchmark/benchmark.h>
@@ -11,8 +14,10 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <latch>
+#include <memory>
 #include <random>
 #include <thread>
 #include <vector>
@@ -30,6 +35,9 @@ constexpr std::chrono::microseconds kPeriod{1'000'000 * kConnections / kTargetRe
 constexpr int kStoredResults = 100'000;
 constexpr int kStoredPlayers = 40'000;
 constexpr const char* kToken = "YmVuY2gtdG9rZW4tZm9yLWxvYWQtdGVzdA";
+constexpr int kSlowConnections = 1000;
+// Requests that each open their own connection, so the handshake is in the figure.
+constexpr int kFreshRequests = 200;
 
 std::string Email(int player) {
   return fmt::format("player{}@bench.ru", player);
@@ -112,6 +120,70 @@ Timings Load(int port, const std::filesystem::path& ca, const std::string& token
   return timings;
 }
 
+ServerConfig BenchConfig(const leaderboard_server::testing::TestCertificate& certificate,
+                         const std::filesystem::path& database) {
+  ServerConfig config;
+  config.port = 0;
+  config.databasePath = database;
+  config.certificatePath = certificate.certificate;
+  config.keyPath = certificate.key;
+  config.token = kToken;
+  return config;
+}
+
+// Milliseconds of each top-list request sent on a new connection, one after another.
+Timings FreshConnections(int port, const std::filesystem::path& ca) {
+  Timings timings{std::vector<std::vector<double>>(1), 0};
+  const auto begin = Clock::now();
+  for (int i = 0; i < kFreshRequests; ++i) {
+    const auto start = Clock::now();
+    httplib::SSLClient client("127.0.0.1", port);
+    client.set_ca_cert_path(ca.c_str());
+    client.enable_server_certificate_verification(true);
+    client.set_default_headers({{"Authorization", kToken}});
+    const auto result = client.Get("/api/users/user.scores");
+    if (!result || result->status != 201) std::abort();
+    timings.milliseconds[0].push_back(
+        std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  timings.seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+  return timings;
+}
+
+void GetScores(httplib::SSLClient& client, int, int) {
+  const auto result = client.Get("/api/users/user.scores");
+  if (!result || result->status != 201) std::abort();
+}
+
+// Connections that send a client hello one byte a second, from a thread of their own.
+class SlowHandshakes {
+ public:
+  explicit SlowHandshakes(int port) {
+    for (int i = 0; i < kSlowConnections; ++i) {
+      _connections.push_back(std::make_unique<leaderboard_server::testing::TcpConnection>(port));
+    }
+    _trickler = std::jthread([this](std::stop_token stop) {
+      const std::string hello = leaderboard_server::testing::ClientHello();
+      for (size_t sent = 0; sent < hello.size() && !stop.stop_requested(); ++sent) {
+        for (auto& connection : _connections) connection->Send(hello.substr(sent, 1));
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+      }
+    });
+  }
+  // How many the server has not dropped.
+  int StillOpen() const {
+    int open = 0;
+    for (const auto& connection : _connections) {
+      open += connection->EndedWithin(std::chrono::milliseconds(0)) ? 0 : 1;
+    }
+    return open;
+  }
+
+ private:
+  std::vector<std::unique_ptr<leaderboard_server::testing::TcpConnection>> _connections;
+  std::jthread _trickler;
+};
+
 bool IsUpload(int request) {
   return request % 2 == 0;
 }
@@ -157,12 +229,11 @@ void MeasureMix(benchmark::State& state, const ListAsk& list) {
   const auto database = certificate.folder / "bench.db";
   Fill(database);
 
-  ServerConfig config;
-  config.port = 0;
-  config.databasePath = database;
-  config.certificatePath = certificate.certificate;
-  config.keyPath = certificate.key;
-  config.token = kToken;
+  ServerConfig config = BenchConfig(certificate, database);
+  // The uploads' stamps fall on the first of December, server time.
+  config.clock = [] { return std::chrono::sys_days(std::chrono::year{2026} / 12 / 1); };
+  // Every upload comes from loopback, thousands a second: no limit a game could reach.
+  config.uploadsPerAddress = config.uploadsPerPlayer = {.burst = 1 << 30, .perMinute = 1 << 30};
   LeaderboardServer server(config);
   const int port = server.Start();
 
@@ -196,5 +267,32 @@ void BM_UploadAndNeighbours(benchmark::State& state) {
   MeasureMix(state, kNeighbourList);
 }
 BENCHMARK(BM_UploadAndNeighbours)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ScoresBesideSlowHandshakes(benchmark::State& state) {
+  engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+  leaderboard_server::testing::TestCertificate certificate;
+  LeaderboardServer server(BenchConfig(certificate, certificate.folder / "bench.db"));
+  const int port = server.Start();
+
+  for (auto _ : state) {
+    const Timings baseline = Load(port, certificate.certificate, kToken, GetScores);
+    const Timings freshBaseline = FreshConnections(port, certificate.certificate);
+    SlowHandshakes slow(port);
+    const Timings attacked = Load(port, certificate.certificate, kToken, GetScores);
+    const Timings fresh = FreshConnections(port, certificate.certificate);
+    state.counters["slow_connections_open"] = slow.StillOpen();
+    state.counters["p99_ms"] = attacked.Quantile(0.99);
+    state.counters["baseline_p99_ms"] = baseline.Quantile(0.99);
+    state.counters["p99_vs_baseline"] = attacked.Quantile(0.99) / baseline.Quantile(0.99);
+    state.counters["new_connection_p99_ms"] = fresh.Quantile(0.99);
+    state.counters["new_connection_baseline_p99_ms"] = freshBaseline.Quantile(0.99);
+    state.counters["new_connection_p99_vs_baseline"] =
+        fresh.Quantile(0.99) / freshBaseline.Quantile(0.99);
+  }
+}
+BENCHMARK(BM_ScoresBesideSlowHandshakes)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

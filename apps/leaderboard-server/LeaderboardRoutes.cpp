@@ -1,11 +1,17 @@
 #include "apps/leaderboard-server/LeaderboardRoutes.h"
 
 #include "apps/leaderboard-server/BadRequest.h"
+#include "apps/leaderboard-server/GuardedSslServer.h"
 #include "apps/leaderboard-server/ListAnswers.h"
+#include "apps/leaderboard-server/LogText.h"
+#include "apps/leaderboard-server/RateLimiter.h"
+#include "apps/leaderboard-server/Refusal.h"
+#include "apps/leaderboard-server/RequestBody.h"
 #include "apps/leaderboard-server/ResultRecord.h"
 #include "apps/leaderboard-server/TokenCheck.h"
 #include "engine/core/Log.h"
 
+#include <arpa/inet.h>
 #include <nlohmann/json.hpp>
 
 #include <memory>
@@ -13,12 +19,18 @@
 namespace leaderboard_server {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr const char* kJson = "application/json; charset=utf-8";
 constexpr size_t kTopListLength = 10;
 // The statuses the game takes for success: a sent result, a top list, a neighbour list.
 constexpr int kResultStored = 302;
 constexpr int kTopListSent = 201;
 constexpr int kNeighboursSent = 200;
+// Game clocks drift and a result may wait offline for a while, but not for days.
+constexpr std::chrono::hours kStampTolerance = 24h;
+// Addresses and players the rate limits remember at once (a few tens of megabytes at most).
+constexpr size_t kRateLimitKeys = 100'000;
 
 struct Answer {
   int status;
@@ -26,50 +38,87 @@ struct Answer {
 };
 
 struct Context {
+  Context(ResultStore& store, const ServerConfig& config)
+      : store(store),
+        token(config.token),
+        clock(config.clock),
+        perAddress(config.uploadsPerAddress, kRateLimitKeys),
+        perPlayer(config.uploadsPerPlayer, kRateLimitKeys) {}
+
   ResultStore& store;
   std::string token;
   ServerClock clock;
+  RateLimiter perAddress;
+  RateLimiter perPlayer;
 
   std::string Today() const { return ServerDay(clock()); }
 };
 
-using Operation = Answer (*)(const Context&, const httplib::Request&);
+using Operation = Answer (*)(Context&, const httplib::Request&, const std::string& body);
 
 void Refuse(const httplib::Request& request, httplib::Response& response, int status,
             const std::string& reason) {
-  engine::Log::Warningf("Refused {} {} from {}: {}", request.method, request.path,
-                        request.remote_addr, reason);
+  engine::Log::Warningf("Refused {} {} from {}: {}", EscapedForLog(request.method),
+                        EscapedForLog(request.path), request.remote_addr, EscapedForLog(reason));
   response.status = status;
   response.set_content(nlohmann::json{{"error", reason}}.dump(), kJson);
 }
 
-httplib::Server::Handler Guarded(std::shared_ptr<const Context> context, Operation operation) {
+// Runs before a request's body is read: a request without the token, or of a method nothing here
+// serves, is answered at once and its body, however long, never read.
+httplib::Server::HandlerResponse CheckBeforeBody(const Context& context,
+                                                 const httplib::Request& request,
+                                                 httplib::Response& response) {
+  if (!TokenMatches(request.get_header_value("Authorization"), context.token)) {
+    Refuse(request, response, 401, "wrong or missing authorization");
+  } else if (request.method != "GET" && request.method != "HEAD" && request.method != "POST") {
+    Refuse(request, response, 405, "method not allowed");
+  } else {
+    return httplib::Server::HandlerResponse::Unhandled;
+  }
+  CloseAfterAnswer(request, response);
+  return httplib::Server::HandlerResponse::Handled;
+}
+
+void Run(Context& context, Operation operation, const httplib::Request& request,
+         httplib::Response& response, const std::string& body) {
+  try {
+    Answer answer = operation(context, request, body);
+    response.status = answer.status;
+    response.set_content(answer.body, kJson);
+  } catch (const BadRequest& error) {
+    Refuse(request, response, 400, error.what());
+  } catch (const Refusal& refusal) {
+    Refuse(request, response, refusal.Status(), refusal.what());
+    if (refusal.EndsConnection()) CloseAfterAnswer(request, response);
+  }
+}
+
+httplib::Server::Handler Reading(std::shared_ptr<Context> context, Operation operation) {
   return [context, operation](const httplib::Request& request, httplib::Response& response) {
-    if (!TokenMatches(request.get_header_value("Authorization"), context->token)) {
-      Refuse(request, response, 401, "wrong or missing authorization");
-      return;
-    }
+    Run(*context, operation, request, response, {});
+  };
+}
+
+httplib::Server::HandlerWithContentReader Posting(std::shared_ptr<Context> context,
+                                                  Operation operation) {
+  return [context, operation](const httplib::Request& request, httplib::Response& response,
+                              const httplib::ContentReader& content) {
     try {
-      Answer answer = operation(*context, request);
-      response.status = answer.status;
-      response.set_content(answer.body, kJson);
-    } catch (const BadRequest& error) {
-      Refuse(request, response, 400, error.what());
+      Run(*context, operation, request, response, ReadBody(request, content));
+    } catch (const Refusal& refusal) {
+      Refuse(request, response, refusal.Status(), refusal.what());
+      CloseAfterAnswer(request, response);
     }
   };
 }
 
-// HTTP lets a POST without a body leave out Content-Length, which the server library would refuse
-// before routing; a handler that reads the content itself takes such requests too.
-httplib::Server::HandlerWithContentReader WithoutBody(httplib::Server::Handler handler) {
-  return [handler](const httplib::Request& request, httplib::Response& response,
-                   const httplib::ContentReader& content) {
-    // Whatever body was sent anyway is read and dropped, so the kept-alive stream stays in step.
-    if (request.has_header("Content-Length") || request.has_header("Transfer-Encoding")) {
-      content([](const char*, size_t) { return true; });
-    }
-    handler(request, response);
-  };
+// The rate limit's key for a client address: an IPv6 client usually holds a whole /64, so that
+// prefix counts as one address.
+std::string AddressKey(const std::string& address) {
+  in6_addr ipv6{};
+  if (inet_pton(AF_INET6, address.c_str(), &ipv6) != 1) return address;
+  return std::string(reinterpret_cast<const char*>(ipv6.s6_addr), 8);
 }
 
 std::string QueryValue(const httplib::Request& request, const char* name) {
@@ -82,35 +131,59 @@ Answer TopList(const Context& context, std::string_view board) {
   return {kTopListSent, TopListJson(context.store.Top(board, kTopListLength))};
 }
 
-Answer TopOfAllTime(const Context& context, const httplib::Request&) {
+Answer TopOfAllTime(Context& context, const httplib::Request&, const std::string&) {
   return TopList(context, ResultStore::kAllTime);
 }
 
-Answer TopOfToday(const Context& context, const httplib::Request&) {
+Answer TopOfToday(Context& context, const httplib::Request&, const std::string&) {
   return TopList(context, context.Today());
 }
 
-Answer CreateResult(const Context& context, const httplib::Request& request) {
-  const ResultRecord record = ParseResultRecord(request.body);
-  if (record.email.empty()) throw BadRequest("\"Email\" is empty");
+void CheckStampIsNear(const Context& context, const std::string& stamp) {
+  const auto now = std::chrono::floor<std::chrono::seconds>(context.clock());
+  if (std::chrono::abs(StampInstant(stamp) - now) > kStampTolerance) {
+    throw BadRequest("\"PostStamp\" is more than a day away from server time");
+  }
+}
+
+void CheckUploadRate(Context& context, const httplib::Request& request, const std::string& email) {
+  const auto now = RateLimiter::Clock::now();
+  // A result without an address names no player, so only its sender's address limits it.
+  if (!context.perAddress.Allow(AddressKey(request.remote_addr), now) ||
+      (!email.empty() && !context.perPlayer.Allow(email, now))) {
+    throw Refusal(429, "too many results; send again later", false);
+  }
+}
+
+// A result without an e-mail address is stored but never listed: it names no player.
+Answer CreateResult(Context& context, const httplib::Request& request, const std::string& body) {
+  const ResultRecord record = ParseResultRecord(body);
+  CheckStampIsNear(context, record.postStamp);
+  CheckUploadRate(context, request, record.email);
   const bool added = context.store.Add(record);
-  engine::Log::Infof("{} result {} {} {}", added ? "Stored" : "Already had", record.email,
-                     record.score, record.postStamp);
+  engine::Log::Infof("{} result {} {} {}", added ? "Stored" : "Already had",
+                     EscapedForLog(record.email), record.score, record.postStamp);
   return {kResultStored, nlohmann::json{{"stored", added}}.dump()};
 }
 
-Answer Neighbours(const Context& context, const httplib::Request& request) {
+Answer Neighbours(Context& context, const httplib::Request&, const std::string& body) {
   // The record says who asks; the rank comes from what is stored, not from the score sent.
-  const ResultRecord record = ParseResultRecord(request.body);
+  const ResultRecord record = ParseResultRecord(body);
   return {kNeighboursSent,
           NeighbourhoodJson(context.store.Around(ResultStore::kAllTime, record.email))};
 }
 
-Answer NeighboursToday(const Context& context, const httplib::Request& request) {
+Answer NeighboursToday(Context& context, const httplib::Request& request, const std::string&) {
   // The game's own idea of today's best is checked but not trusted over the stored results.
   ParseScoreText(QueryValue(request, "todayscore"));
   const std::string email = QueryValue(request, "email");
   return {kNeighboursSent, NeighbourhoodJson(context.store.Around(context.Today(), email))};
+}
+
+void NotFound(const httplib::Request& request, httplib::Response& response,
+              const httplib::ContentReader&) {
+  Refuse(request, response, 404, "no such operation");
+  CloseAfterAnswer(request, response);
 }
 
 // Route patterns are regular expressions; the dots in the names are literal.
@@ -125,18 +198,21 @@ std::string Pattern(std::string_view prefix, std::string_view name) {
 
 }  // namespace
 
-void AddLeaderboardRoutes(httplib::Server& server, ResultStore& store, std::string token,
-                          ServerClock clock) {
-  const auto context =
-      std::make_shared<const Context>(Context{store, std::move(token), std::move(clock)});
+void AddLeaderboardRoutes(httplib::Server& server, ResultStore& store, const ServerConfig& config) {
+  const auto context = std::make_shared<Context>(store, config);
+  server.set_pre_routing_handler(
+      [context](const httplib::Request& request, httplib::Response& response) {
+        return CheckBeforeBody(*context, request, response);
+      });
   for (std::string_view prefix : {"/", "/api/users/"}) {
-    server.Post(Pattern(prefix, "user.create"), Guarded(context, CreateResult));
-    server.Get(Pattern(prefix, "user.scores"), Guarded(context, TopOfAllTime));
-    server.Get(Pattern(prefix, "user.today"), Guarded(context, TopOfToday));
-    server.Post(Pattern(prefix, "user.neighbors"), Guarded(context, Neighbours));
-    server.Post(Pattern(prefix, "user.neighbors.today"),
-                WithoutBody(Guarded(context, NeighboursToday)));
+    server.Post(Pattern(prefix, "user.create"), Posting(context, CreateResult));
+    server.Get(Pattern(prefix, "user.scores"), Reading(context, TopOfAllTime));
+    server.Get(Pattern(prefix, "user.today"), Reading(context, TopOfToday));
+    server.Post(Pattern(prefix, "user.neighbors"), Posting(context, Neighbours));
+    server.Post(Pattern(prefix, "user.neighbors.today"), Posting(context, NeighboursToday));
   }
+  // Without this the library would read, and inflate, the body of a POST to any other path.
+  server.Post(".*", NotFound);
 }
 
 }  // namespace leaderboard_server

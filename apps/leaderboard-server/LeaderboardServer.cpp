@@ -1,10 +1,12 @@
 #include "apps/leaderboard-server/LeaderboardServer.h"
 
+#include "apps/leaderboard-server/ConnectionThreads.h"
+#include "apps/leaderboard-server/GuardedSslServer.h"
 #include "apps/leaderboard-server/LeaderboardRoutes.h"
+#include "apps/leaderboard-server/LogText.h"
 #include "engine/core/Log.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
 
 #include <sys/socket.h>
 
@@ -14,16 +16,15 @@
 namespace leaderboard_server {
 namespace {
 
-// A kept-alive connection holds a worker while it is open, so there are more workers than cores.
-constexpr size_t kWorkerThreads = 64;
+// A connection holds its worker while it is open, kept alive or slow, so there is one for each
+// connection; past this many, new ones wait for a connection to end (each has its deadlines).
+constexpr size_t kMaxConnectionThreads = 2048;
 constexpr size_t kDatabaseConnections = 32;
 // The library's default closes a kept-alive connection after 5 requests, so every fifth request of
 // a busy client paid a new TLS handshake. An idle connection still frees its worker after the
 // keep-alive timeout.
 constexpr size_t kRequestsPerConnection = 1000;
 constexpr int kStartWaitMilliseconds = 5000;
-// A result record is well under a hundred bytes.
-constexpr size_t kMaxBodyBytes = 16 * 1024;
 
 void RequireFile(const std::filesystem::path& path, std::string_view what) {
   if (path.empty()) throw std::runtime_error(fmt::format("no {} file given", what));
@@ -41,8 +42,8 @@ LeaderboardServer::LeaderboardServer(const ServerConfig& config)
   if (config.token.empty()) throw std::runtime_error("no authorization token given");
   RequireFile(config.certificatePath, "certificate");
   RequireFile(config.keyPath, "key");
-  _server =
-      std::make_unique<httplib::SSLServer>(config.certificatePath.c_str(), config.keyPath.c_str());
+  _server = std::make_unique<GuardedSslServer>(config.certificatePath.c_str(),
+                                               config.keyPath.c_str(), config.connections);
   if (!_server->is_valid()) {
     throw std::runtime_error(fmt::format("cannot use the certificate {} with the key {}",
                                          config.certificatePath.string(), config.keyPath.string()));
@@ -57,8 +58,7 @@ LeaderboardServer::LeaderboardServer(const ServerConfig& config)
   // milliseconds a request.
   _server->set_tcp_nodelay(true);
   _server->set_keep_alive_max_count(kRequestsPerConnection);
-  _server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-  _server->set_payload_max_length(kMaxBodyBytes);
+  _server->new_task_queue = [] { return new ConnectionThreads(kMaxConnectionThreads); };
   _server->set_exception_handler(
       [](const httplib::Request& request, httplib::Response& response, std::exception_ptr error) {
         std::string reason = "unknown error";
@@ -68,11 +68,12 @@ LeaderboardServer::LeaderboardServer(const ServerConfig& config)
           reason = e.what();
         } catch (...) {
         }
-        engine::Log::Errorf("Failed {} {}: {}", request.method, request.path, reason);
+        engine::Log::Errorf("Failed {} {}: {}", EscapedForLog(request.method),
+                            EscapedForLog(request.path), reason);
         response.status = 500;
         response.set_content(R"({"error":"internal error"})", "application/json");
       });
-  AddLeaderboardRoutes(*_server, _store, config.token, config.clock);
+  AddLeaderboardRoutes(*_server, _store, config);
   engine::Log::Infof("Leaderboard data in {}", config.databasePath.string());
 }
 
@@ -81,11 +82,7 @@ LeaderboardServer::~LeaderboardServer() {
 }
 
 int LeaderboardServer::Start() {
-  if (_requestedPort == 0) {
-    _port = _server->bind_to_any_port(_bindAddress);
-  } else if (_server->bind_to_port(_bindAddress, _requestedPort)) {
-    _port = _requestedPort;
-  }
+  _port = _server->Bind(_bindAddress, _requestedPort);
   if (_port <= 0) {
     throw std::runtime_error(fmt::format("cannot listen on {}:{}", _bindAddress, _requestedPort));
   }

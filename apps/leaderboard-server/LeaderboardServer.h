@@ -1,5 +1,5 @@
 // The HTTPS front of the leaderboard: loads the certificate, opens the store and serves the
-// game's operations on worker threads until stopped.
+// game's operations, a worker thread for each connection, until stopped.
 #pragma once
 
 #include "apps/leaderboard-server/ResultStore.h"
@@ -9,11 +9,9 @@
 #include <string>
 #include <thread>
 
-namespace httplib {
-class SSLServer;
-}
-
 namespace leaderboard_server {
+
+class GuardedSslServer;
 
 class LeaderboardServer {
  public:
@@ -36,7 +34,7 @@ class LeaderboardServer {
   int _requestedPort;
   int _port = 0;
   ResultStore _store;
-  std::unique_ptr<httplib::SSLServer> _server;
+  std::unique_ptr<GuardedSslServer> _server;
   std::thread _listener;
 };
 

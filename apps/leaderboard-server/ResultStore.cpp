@@ -78,6 +78,7 @@ std::optional<Inserted> Insert(SqliteConnection& db, const ResultRecord& record)
   if (db.Changes() == 0) return std::nullopt;
 
   Inserted inserted{db.LastInsertId(), {}};
+  if (record.email.empty()) return inserted;  // it names no player, so it stands on no board
   for (std::string_view board : {ResultStore::kAllTime, DayOfStamp(record.postStamp)}) {
     db.Query(
           "INSERT INTO standings(board, email, result_id, score, post_stamp) "

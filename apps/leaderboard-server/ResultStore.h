@@ -30,7 +30,8 @@ class ResultStore {
 
   ResultStore(const std::filesystem::path& path, size_t connections);
 
-  // False when the same e-mail, score and stamp is already stored (a resend).
+  // False when the same e-mail, score and stamp is already stored (a resend). A result without
+  // an e-mail is kept but stands on no board.
   bool Add(const ResultRecord& record);
   // Adds many results in one transaction; returns how many were new.
   size_t AddAll(std::span<const ResultRecord> records);

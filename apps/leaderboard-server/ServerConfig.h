@@ -1,6 +1,9 @@
-// What the leaderboard server needs to run: where it listens, its files and its token.
+// What the leaderboard server needs to run: where it listens, its files, its token and the limits
+// it holds clients to.
 #pragma once
 
+#include "apps/leaderboard-server/ConnectionLimits.h"
+#include "apps/leaderboard-server/RateLimiter.h"
 #include "apps/leaderboard-server/ServerTime.h"
 
 #include <filesystem>
@@ -16,6 +19,11 @@ struct ServerConfig {
   std::filesystem::path keyPath;
   std::string token;  // the whole Authorization header value the game sends; never logged
   ServerClock clock = SystemClock();
+  ConnectionLimits connections;
+  // A game uploads one result a run and resends a pending one every 20 s; an address may be a
+  // whole carrier's players behind one NAT.
+  RateLimit uploadsPerAddress{.burst = 120, .perMinute = 60};
+  RateLimit uploadsPerPlayer{.burst = 10, .perMinute = 10};
 };
 
 }  // namespace leaderboard_server

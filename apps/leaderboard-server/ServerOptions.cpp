@@ -1,6 +1,28 @@
 #include "apps/leaderboard-server/ServerOptions.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
 namespace leaderboard_server {
+namespace {
+
+constexpr const char* kTokenVariable = "LEADERBOARD_TOKEN";
+
+// The file's text without the line end an editor or `make-token > file` leaves.
+std::string ReadTokenFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  std::string token = text.str();
+  while (!token.empty() && (token.back() == '\n' || token.back() == '\r')) token.pop_back();
+  if (!file || token.empty()) {
+    throw CLI::ValidationError("--token-file", "no token in " + path);
+  }
+  return token;
+}
+
+}  // namespace
 
 void AddServerOptions(CLI::App& app, ServerConfig& config) {
   app.description("Vorn Chase leaderboard server (HTTPS, JSON, SQLite)");
@@ -20,9 +42,25 @@ void AddServerOptions(CLI::App& app, ServerConfig& config) {
   app.add_option("--key", config.keyPath, "PEM private key")
       ->envname("LEADERBOARD_KEY")
       ->required();
-  app.add_option("--token", config.token, "the Authorization value clients must send")
-      ->envname("LEADERBOARD_TOKEN")
-      ->required();
+  auto* tokenFile =
+      app.add_option_function<std::string>(
+             "--token-file",
+             [&config](const std::string& path) { config.token = ReadTokenFile(path); },
+             "file holding the Authorization value clients must send; without it "
+             "the value is read from LEADERBOARD_TOKEN")
+          ->check(CLI::ExistingFile);
+  app.callback([&config, tokenFile] {
+    const char* variable = std::getenv(kTokenVariable);
+    const bool inEnvironment = variable != nullptr && *variable != '\0';
+    if (inEnvironment && tokenFile->count() > 0) {
+      throw CLI::ValidationError("--token-file",
+                                 "the token is also in LEADERBOARD_TOKEN; give one");
+    }
+    if (inEnvironment) config.token = variable;
+    if (config.token.empty()) {
+      throw CLI::RequiredError("the token: set LEADERBOARD_TOKEN or give --token-file");
+    }
+  });
 }
 
 }  // namespace leaderboard_server

@@ -7,8 +7,9 @@
 
 namespace leaderboard_server {
 
-// Fills `config` when `app` parses; the token is best given through LEADERBOARD_TOKEN, so that it
-// does not show in the process list.
+// Fills `config` when `app` parses. The token comes from LEADERBOARD_TOKEN or from the file named
+// by --token-file, never from an argument, which every user of the machine can read in the
+// process list.
 void AddServerOptions(CLI::App& app, ServerConfig& config);
 
 }  // namespace leaderboard_server

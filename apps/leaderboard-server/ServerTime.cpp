@@ -20,6 +20,12 @@ int Digits(std::string_view text, size_t from, size_t count) {
   return value;
 }
 
+std::chrono::year_month_day DateOf(std::string_view text) {
+  return {std::chrono::year{Digits(text, 0, 4)},
+          std::chrono::month{static_cast<unsigned>(Digits(text, 5, 2))},
+          std::chrono::day{static_cast<unsigned>(Digits(text, 8, 2))}};
+}
+
 }  // namespace
 
 ServerClock SystemClock() {
@@ -45,10 +51,14 @@ bool IsStamp(std::string_view text) {
   for (int part : parts) {
     if (part < 0) return false;
   }
-  const std::chrono::year_month_day date{std::chrono::year{year},
-                                         std::chrono::month{static_cast<unsigned>(month)},
-                                         std::chrono::day{static_cast<unsigned>(day)}};
-  return year >= 1 && date.ok() && hour <= 23 && minute <= 59 && second <= 59;
+  return year >= 1 && DateOf(text).ok() && hour <= 23 && minute <= 59 && second <= 59;
+}
+
+std::chrono::sys_seconds StampInstant(std::string_view stamp) {
+  using std::chrono::hours, std::chrono::minutes, std::chrono::seconds;
+  const std::chrono::sys_days day{DateOf(stamp)};
+  return day + hours{Digits(stamp, 11, 2)} + minutes{Digits(stamp, 14, 2)} +
+         seconds{Digits(stamp, 17, 2)} - kServerOffset;
 }
 
 }  // namespace leaderboard_server

@@ -20,6 +20,9 @@ std::string ServerDay(std::chrono::system_clock::time_point utc);
 // True when `text` is a real calendar date-time written exactly as "yyyy-MM-ddTHH:mm:ss".
 bool IsStamp(std::string_view text);
 
+// The UTC instant a valid stamp names in server time.
+std::chrono::sys_seconds StampInstant(std::string_view stamp);
+
 // The "yyyy-MM-dd" part of a valid stamp.
 inline std::string_view DayOfStamp(std::string_view stamp) {
   return stamp.substr(0, 10);

@@ -5,7 +5,23 @@
 #include "apps/leaderboard-server/ShutdownSignal.h"
 #include "engine/core/Log.h"
 
+#include <sys/resource.h>
+
 #include <cstdio>
+
+namespace {
+
+// Every open connection holds a descriptor; the usual soft limit of 1,024 would let a thousand
+// stalled clients keep everyone else from connecting.
+void RaiseOpenFileLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace leaderboard_server;
@@ -14,6 +30,7 @@ int main(int argc, char** argv) {
   AddServerOptions(app, config);
   CLI11_PARSE(app, argc, argv);
 
+  RaiseOpenFileLimit();
   BlockShutdownSignals();
   try {
     LeaderboardServer server(config);

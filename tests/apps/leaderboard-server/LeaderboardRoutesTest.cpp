@@ -1,5 +1,6 @@
 #include "apps/leaderboard-server/LeaderboardRoutes.h"
 
+#include "tests/apps/leaderboard-server/RawConnection.h"
 #include "tests/apps/leaderboard-server/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -124,7 +125,13 @@ TEST_F(LeaderboardRoutesTest, RefusesBadRequestsAndStoresNothing) {
        "\"Score\" must be between 0 and 2147483647"},
       {Path("user.create"), Record("a@b.ru", 5, "2026-12-32T10:00:00"),
        "\"PostStamp\" must be a date-time written as yyyy-MM-ddTHH:mm:ss"},
-      {Path("user.create"), Record("", 5, "2026-12-23T10:00:00"), "\"Email\" is empty"},
+      // The server's clock reads 2026-12-23T09:00:00.
+      {Path("user.create"), Record("a@b.ru", 5, "2026-12-24T09:00:01"),
+       "\"PostStamp\" is more than a day away from server time"},
+      {Path("user.create"), Record("a@b.ru", 5, "2026-12-22T08:59:59"),
+       "\"PostStamp\" is more than a day away from server time"},
+      {Path("user.create"), Record("a@b.ru", 5, "9999-12-31T23:59:59"),
+       "\"PostStamp\" is more than a day away from server time"},
       {Path("user.neighbors"), "not json", "malformed JSON"},
       {Path("user.neighbors.today") + "?todayscore=5", "", "missing query parameter \"email\""},
       {Path("user.neighbors.today") + "?email=a%40b.ru", "",
@@ -139,6 +146,63 @@ TEST_F(LeaderboardRoutesTest, RefusesBadRequestsAndStoresNothing) {
     EXPECT_EQ(json::parse(result->body), json({{"error", c.error}})) << c.body;
   }
   EXPECT_EQ(Get(Path("user.scores"), 201), json::array());
+}
+
+TEST_F(LeaderboardRoutesTest, AResultWithoutAnAddressIsStoredButNeverListed) {
+  const auto result =
+      client->Post(Path("user.create"), Record("", 5, "2026-12-23T10:00:00"), "application/json");
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->status, 302);
+  EXPECT_EQ(json::parse(result->body), json({{"stored", true}}));
+  Send("a@b.ru", 1);
+  EXPECT_EQ(Emails(Get(Path("user.scores"), 201)), std::vector<std::string>{"a@b.ru"});
+  EXPECT_EQ(Emails(Get(Path("user.today"), 201)), std::vector<std::string>{"a@b.ru"});
+  EXPECT_EQ(Neighbours("").dump(), "[[]]");
+  EXPECT_EQ(NeighboursToday("").dump(), "[[]]");
+}
+
+TEST_F(LeaderboardRoutesTest, ClientTextReachesTheLogEscaped) {
+  engine::LogCapture log;
+  Send("a@b.ru\n[W] Refused forged", 5);
+  ASSERT_TRUE(log.Contains("Stored result a@b.ru\\x0a[W] Refused forged 5 2026-12-23T10:00:00"));
+  for (const engine::LogLine& line : log.Lines()) {
+    EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
+  }
+}
+
+TEST_F(LeaderboardRoutesTest, TheTokenIsCheckedBeforeTheBodyIsRead) {
+  TlsConnection connection(server.Port());
+  ASSERT_TRUE(connection.Established());
+  // The headers promise a body that never comes: only an answer before reading it can come back.
+  ASSERT_TRUE(connection.Send(
+      "POST /api/users/user.create HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: wrong\r\n"
+      "Content-Type: application/json\r\nContent-Length: 10000\r\n\r\n"));
+  const std::string answer = connection.Receive(std::chrono::seconds(3));
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 401")) << answer;
+  EXPECT_NE(answer.find("Connection: close"), std::string::npos) << answer;
+}
+
+TEST(LeaderboardRoutesLimitTest, UploadsPastAPlayersOrAnAddressesLimitAreRefusedWith429) {
+  TestServer server([](ServerConfig& config) {
+    config.uploadsPerAddress = {.burst = 5, .perMinute = 1};
+    config.uploadsPerPlayer = {.burst = 2, .perMinute = 1};
+  });
+  const auto client = server.AuthorizedClient();
+  const auto upload = [&](const std::string& email, int score) {
+    const auto result = client->Post(
+        Path("user.create"), Record(email, score, "2026-12-23T10:00:00"), "application/json");
+    return result ? result->status : -1;
+  };
+  EXPECT_EQ(upload("a@b.ru", 1), 302);
+  EXPECT_EQ(upload("a@b.ru", 2), 302);
+  EXPECT_EQ(upload("a@b.ru", 3), 429);  // the player's burst is spent
+  EXPECT_EQ(upload("b@b.ru", 4), 302);
+  EXPECT_EQ(upload("", 5), 302);        // no player, so only the address counts
+  EXPECT_EQ(upload("c@b.ru", 6), 429);  // the address's burst is spent
+  const auto top = client->Get(Path("user.scores"));
+  ASSERT_TRUE(top);
+  EXPECT_EQ(json::parse(top->body).size(), 2u);
+  EXPECT_EQ(json::parse(top->body)[1].at("Score"), 2);
 }
 
 TEST_F(LeaderboardRoutesTest, ListsUsersWithTheMembersTheGameReads) {

@@ -39,5 +39,12 @@ TEST(ServerTimeTest, TheServerDayTurnsAtNineOClockUtc) {
   EXPECT_EQ(ServerDay(sys_days(year{2026} / 12 / 31) + 21h), "2027-01-01");
 }
 
+TEST(ServerTimeTest, AStampNamesItsInstantInServerTime) {
+  const sys_days day = year{2026} / 12 / 23;
+  EXPECT_EQ(StampInstant("2026-12-23T03:00:00"), day);
+  EXPECT_EQ(StampInstant("2026-12-24T02:59:59"), day + 23h + 59min + 59s);
+  EXPECT_EQ(StampInstant("2027-01-01T00:00:00"), sys_days(year{2026} / 12 / 31) + 21h);
+}
+
 }  // namespace
 }  // namespace leaderboard_server

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,7 +38,9 @@ class TestClock {
 
 class TestServer {
  public:
-  TestServer() {
+  // `configure` changes the test configuration (limits, deadlines) before the server starts.
+  explicit TestServer(std::function<void(ServerConfig&)> configure = {})
+      : _configure(std::move(configure)) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);  // each request logs a line
     Start();
   }
@@ -63,6 +66,8 @@ class TestServer {
     return client;
   }
 
+  int Port() const { return _port; }
+
   TestClock clock;
 
  private:
@@ -74,10 +79,12 @@ class TestServer {
     config.keyPath = _certificate.key;
     config.token = kTestToken;
     config.clock = clock.Clock();
+    if (_configure) _configure(config);
     _server.emplace(config);
     _port = _server->Start();
   }
 
+  std::function<void(ServerConfig&)> _configure;
   TestCertificate _certificate;
   std::optional<LeaderboardServer> _server;
   int _port = 0;

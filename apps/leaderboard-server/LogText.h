@@ -1,0 +1,13 @@
+// Client text made safe to put in a log line: whatever a client sends stays on its one line.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace leaderboard_server {
+
+// Control characters and DEL become "\xNN" and a backslash "\\", so a forged line or a terminal
+// escape cannot come through, and no escape written by the client reads as one of ours.
+std::string EscapedForLog(std::string_view text);
+
+}  // namespace leaderboard_server

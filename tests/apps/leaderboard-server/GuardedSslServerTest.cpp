@@ -1,0 +1,97 @@
+#include "apps/leaderboard-server/GuardedSslServer.h"
+
+#include "tests/apps/leaderboard-server/RawConnection.h"
+#include "tests/apps/leaderboard-server/TestServer.h"
+
+#include <gtest/gtest.h>
+#include <netinet/tcp.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace leaderboard_server::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kScores = "/api/users/user.scores";
+
+TEST(GuardedSslServerTest, SlowHandshakesLeaveOtherClientsServed) {
+  TestServer server;
+  // More stalled handshakes than the server ever had workers, each a hello's first bytes.
+  const std::string hello = ClientHello();
+  std::vector<std::unique_ptr<TcpConnection>> stalled;
+  for (int i = 0; i < 100; ++i) {
+    stalled.push_back(std::make_unique<TcpConnection>(server.Port()));
+    ASSERT_TRUE(stalled.back()->Send(hello.substr(0, 10)));
+  }
+  const auto client = server.AuthorizedClient();
+  client->set_connection_timeout(2s);
+  client->set_read_timeout(2s);
+  const auto result = client->Get(kScores);
+  ASSERT_TRUE(result) << httplib::to_string(result.error());
+  EXPECT_EQ(result->status, 201);
+}
+
+TEST(GuardedSslServerTest, AHandshakeNotDoneByItsDeadlineIsDropped) {
+  TestServer server([](ServerConfig& config) { config.connections.handshakeDeadline = 300ms; });
+  TcpConnection slow(server.Port());
+  // A byte every 100 ms: no single wait is long, only the whole handshake.
+  const std::string hello = ClientHello();
+  bool ended = false;
+  for (size_t i = 0; i < 30 && !ended; ++i) {
+    slow.Send(hello.substr(i, 1));
+    ended = slow.EndedWithin(100ms);
+  }
+  EXPECT_TRUE(ended);
+}
+
+TEST(GuardedSslServerTest, HeaderBlocksPastTheirLimitsAreRefused) {
+  TestServer server;
+  httplib::Headers manyShort, fewLong;
+  for (int i = 0; i < 100; ++i) manyShort.emplace("X-Pad-" + std::to_string(i), "x");
+  for (int i = 0; i < 20; ++i) fewLong.emplace("X-Pad-" + std::to_string(i), std::string(500, 'x'));
+  const struct {
+    const char* what;
+    httplib::Headers headers;
+  } cases[] = {{"100 headers", manyShort}, {"10 KB of headers", fewLong}};
+  for (const auto& c : cases) {
+    const auto result = server.AuthorizedClient()->Get(kScores, c.headers);
+    EXPECT_TRUE(!result || result->status == 400) << c.what;
+  }
+  const auto normal = server.AuthorizedClient()->Get(kScores);
+  ASSERT_TRUE(normal);
+  EXPECT_EQ(normal->status, 201);
+}
+
+// The accept queue's length, read from the kernel: a listening socket's TCP_INFO gives it as
+// `tcpi_sacked`.
+int ListenBacklog(int port) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int fd = std::stoi(entry.path().filename());
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    int listening = 0;
+    socklen_t flagLength = sizeof listening;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        address.sin_family != AF_INET || ntohs(address.sin_port) != port ||
+        getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &flagLength) != 0 || !listening) {
+      continue;
+    }
+    tcp_info info{};
+    socklen_t infoLength = sizeof info;
+    if (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &infoLength) == 0) {
+      return static_cast<int>(info.tcpi_sacked);
+    }
+  }
+  return -1;
+}
+
+TEST(GuardedSslServerTest, ListensWithABacklogForBursts) {
+  TestServer server;
+  EXPECT_GE(ListenBacklog(server.Port()), 1024);
+}
+
+}  // namespace
+}  // namespace leaderboard_server::testing
