@@ -80,10 +80,12 @@ httplib::Server::HandlerResponse CheckBeforeBody(const Context& context,
   return httplib::Server::HandlerResponse::Handled;
 }
 
+// `readBody` reads the request's body, or gives "" for a request that has none.
+template <typename ReadBody>
 void Run(Context& context, Operation operation, const httplib::Request& request,
-         httplib::Response& response, const std::string& body) {
+         httplib::Response& response, ReadBody readBody) {
   try {
-    Answer answer = operation(context, request, body);
+    Answer answer = operation(context, request, readBody());
     response.status = answer.status;
     response.set_content(answer.body, kJson);
   } catch (const BadRequest& error) {
@@ -96,7 +98,7 @@ void Run(Context& context, Operation operation, const httplib::Request& request,
 
 httplib::Server::Handler Reading(std::shared_ptr<Context> context, Operation operation) {
   return [context, operation](const httplib::Request& request, httplib::Response& response) {
-    Run(*context, operation, request, response, {});
+    Run(*context, operation, request, response, [] { return std::string(); });
   };
 }
 
@@ -104,20 +106,17 @@ httplib::Server::HandlerWithContentReader Posting(std::shared_ptr<Context> conte
                                                   Operation operation) {
   return [context, operation](const httplib::Request& request, httplib::Response& response,
                               const httplib::ContentReader& content) {
-    try {
-      Run(*context, operation, request, response, ReadBody(request, content));
-    } catch (const Refusal& refusal) {
-      Refuse(request, response, refusal.Status(), refusal.what());
-      CloseAfterAnswer(request, response);
-    }
+    Run(*context, operation, request, response, [&] { return ReadBody(request, content); });
   };
 }
 
 // The rate limit's key for a client address: an IPv6 client usually holds a whole /64, so that
-// prefix counts as one address.
+// prefix counts as one address; IPv4 addresses, mapped or not, count whole.
 std::string AddressKey(const std::string& address) {
   in6_addr ipv6{};
-  if (inet_pton(AF_INET6, address.c_str(), &ipv6) != 1) return address;
+  if (inet_pton(AF_INET6, address.c_str(), &ipv6) != 1 || IN6_IS_ADDR_V4MAPPED(&ipv6)) {
+    return address;
+  }
   return std::string(reinterpret_cast<const char*>(ipv6.s6_addr), 8);
 }
 

@@ -56,6 +56,8 @@ TEST(RequestBodyTest, BodiesPastTheCapAreRefusedHoweverTheyAreSent) {
   for (const auto& c : cases) {
     const auto client = server.AuthorizedClient();
     const auto result = c.post(*client, PaddedRecord(c.bytes));
+    // The server closes after refusing, so a client still sending may see the connection reset.
+    if (!result && c.status == 413) continue;
     ASSERT_TRUE(result) << c.how << " " << c.bytes;
     EXPECT_EQ(result->status, c.status) << c.how << " " << c.bytes << ": " << result->body;
     if (result->status == 302 && result->body == R"({"stored":true})") ++stored;
