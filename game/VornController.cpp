@@ -14,6 +14,7 @@
 #include "engine/platform/Prefs.h"
 #include "game/GameResources.h"
 #include "game/GlobalGameManager.h"
+#include "game/KeyBindings.h"
 #include "game/Settings.h"
 #include "progression/EndGameScreen.h"
 #include "track/BonusCombination.h"
@@ -102,17 +103,15 @@ void VornController::ReadTouches() {
 
 void VornController::ReadKeys() {
   const float step = engine::Time::deltaTime() * GameResources::GetSettings().VerticalMovementCoef;
-  if (engine::Input::GetKey("w") || engine::Input::GetKey("up"))
+  if (KeyBindings::Held(KeyAction::Up))
     Vertical.SetState(std::clamp(Vertical.State() + step, 0.0f, 1.0f));
-  if (engine::Input::GetKey("s") || engine::Input::GetKey("down"))
+  if (KeyBindings::Held(KeyAction::Down))
     Vertical.SetState(std::clamp(Vertical.State() - step, 0.0f, 1.0f));
-  if ((engine::Input::GetKeyDown("space") || engine::Input::GetKeyDown("right")) &&
-      !PausePanel::IsPaused) {
+  if (KeyBindings::Pressed(KeyAction::Jump) && !PausePanel::IsPaused) {
     Jump();
     SendJumpEvent();
   }
-  const bool shiftHeld =
-      engine::Input::GetKey("left shift") || engine::Input::GetKey("right shift");
+  const bool shiftHeld = KeyBindings::Held(KeyAction::SpeedUp);
   if (shiftHeld != _speedUpKeyHeld) {
     _speedUpKeyHeld = shiftHeld;
     HoldSpeedUp(shiftHeld);

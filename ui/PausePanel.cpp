@@ -52,6 +52,11 @@ void PausePanel::SetState(bool v) {
     Resume();
 }
 
+void PausePanel::PauseRun() {
+  const auto* switcher = engine::FindObjectOfType<ScreenSwitcher>();
+  if (!IsPaused && switcher && switcher->ShowsRun()) SetState(true);
+}
+
 void PausePanel::Pause() {
   engine::Time::SetTimeScale(0);
   RewardScreen::Instance()->UpdateRewardScreen();

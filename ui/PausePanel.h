@@ -13,6 +13,13 @@ class PausePanel : public engine::Component {
   engine::Ref<engine::GameObject> _pauseButton;  // visible only while the run can be paused
 
   void OnCreate() override { IsPaused = false; }
+  // A run left for another window, or minimised, waits paused until the player resumes it.
+  void OnApplicationFocus(bool hasFocus) override {
+    if (!hasFocus) PauseRun();
+  }
+  void OnApplicationPause(bool paused) override {
+    if (paused) PauseRun();
+  }
 
   // Pauses while the pause button is visible, resumes otherwise.
   void Toggle();
@@ -21,6 +28,7 @@ class PausePanel : public engine::Component {
   void Replay();
 
  private:
+  void PauseRun();
   void Pause();
   void Resume();
   void SaveScore();

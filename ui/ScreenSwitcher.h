@@ -43,6 +43,12 @@ class ScreenSwitcher : public Singleton<ScreenSwitcher> {
   // Hides everything but keeps the current and previous groups.
   void SwitchOffAllScreens();
 
+  // A run, a fight or a dialog is on screen: what a pause would stop.
+  bool ShowsRun() const {
+    return _currentScreen == &_gameplay || _currentScreen == &_minigame ||
+           _currentScreen == &_dialog;
+  }
+
   const Group* currentScreen() const { return _currentScreen; }
   const Group* previousScreen() const { return _previousScreen; }
 

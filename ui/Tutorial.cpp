@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/GameResources.h"
+#include "game/KeyBindings.h"
 #include "game/Settings.h"
 #include "game/VornController.h"
 #include "track/PatternsSpawner.h"
@@ -27,13 +29,20 @@ constexpr std::array<const char*, 4> kTouchPrompts = {
     "Коснись экрана, чтобы продолжить!", "Коснись экрана, чтобы продолжить!",
     "Свайпни вверх, чтобы продолжить!", "Свайпни вправо, чтобы продолжить!"};
 // On a desktop each stage goes on with the key it teaches: the lines after the speed-up, the jump
-// after the lines; the swipes of a touch screen have no keys of their own.
+// after the lines; the swipes of a touch screen have no keys of their own. {} is the key the
+// player has bound to the stage's action.
 constexpr std::array<const char*, 4> kDesktopPrompts = {
-    "Щёлкни мышью или нажми пробел, чтобы продолжить!", "Нажми W или ↑, чтобы продолжить!",
-    "Нажми пробел или →, чтобы продолжить!", "Щёлкни мышью или нажми пробел, чтобы продолжить!"};
-// The keys that continue each stage on a desktop, matching the prompts above.
-constexpr std::array<std::array<const char*, 2>, 4> kStageKeys = {
-    {{"space", "return"}, {"w", "up"}, {"space", "right"}, {"space", "return"}}};
+    "Щёлкни мышью или нажми пробел, чтобы продолжить!", "Нажми {} или ↑, чтобы продолжить!",
+    "Нажми {} или →, чтобы продолжить!", "Щёлкни мышью или нажми пробел, чтобы продолжить!"};
+// The action whose keys continue each stage on a desktop, matching the prompts above; the other
+// stages go on with Space or Enter.
+constexpr std::array<std::optional<KeyAction>, 4> kStageActions = {std::nullopt, KeyAction::Up,
+                                                                   KeyAction::Jump, std::nullopt};
+
+// A key as a prompt names it in the middle of a sentence.
+std::string PromptKeyName(const std::string& key) {
+  return key == "space" ? "пробел" : KeyBindings::DisplayName(key);
+}
 
 // "3 пачки денег", "1 пачку денег", "5 пачек денег": the limit with its Russian plural.
 std::string MoneyCount(float limit) {
@@ -136,8 +145,11 @@ std::string Tutorial::StageText(size_t index) const {
 }
 
 std::string Tutorial::ContinuePrompt(size_t index) const {
-  const auto& prompts = _device == InputDevice::Touch ? kTouchPrompts : kDesktopPrompts;
-  return prompts[std::min(index, prompts.size() - 1)];
+  const size_t shown = std::min(index, kDesktopPrompts.size() - 1);
+  if (_device == InputDevice::Touch) return kTouchPrompts[shown];
+  const std::optional<KeyAction> action = kStageActions[shown];
+  return fmt::format(fmt::runtime(kDesktopPrompts[shown]),
+                     action ? PromptKeyName(KeyBindings::KeyOf(*action)) : "");
 }
 
 void Tutorial::ShowHintCaptions() {
@@ -179,10 +191,10 @@ bool Tutorial::Waiting() const {
 }
 
 bool Tutorial::StageKeyPressed() const {
-  const auto shown = std::min(static_cast<size_t>(_stage - 1), kStageKeys.size() - 1);
-  for (const char* key : kStageKeys[shown])
-    if (engine::Input::GetKeyDown(key)) return true;
-  return false;
+  const auto shown = std::min(static_cast<size_t>(_stage - 1), kStageActions.size() - 1);
+  if (const std::optional<KeyAction> action = kStageActions[shown])
+    return KeyBindings::Pressed(*action);
+  return engine::Input::GetKeyDown("space") || engine::Input::GetKeyDown("return");
 }
 
 void Tutorial::ProtectHero(bool protect) {

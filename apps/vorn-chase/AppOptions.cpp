@@ -40,10 +40,12 @@ std::variant<AppOptions, int> ParseOptions(int argc, char** argv) {
           ->excludes(script);
   auto* trace =
       cli.add_option("--trace", options.trace, "Write the run's state as JSON lines to this file")
-          ->needs("--headless");
+          ->excludes(screenshot);
   cli.add_option("--trace-every", options.traceEvery, "Frames between two trace entries")
       ->check(CLI::PositiveNumber)
       ->needs(trace);
+  cli.add_flag("--fps", options.showFrameTime,
+               "Show the frame time at the top left of the window (F3 shows or hides it)");
   cli.add_flag("--dialog-harness", options.dialogHarness,
                "Developer tool: open the dialog test scene, where space starts a dialog");
   try {

@@ -22,6 +22,7 @@ struct AppOptions {
   std::optional<std::filesystem::path> trace;
   long long traceEvery = 1;    // frames between two trace entries
   bool dialogHarness = false;  // developer tool: the dialog test scene instead of the game
+  bool showFrameTime = false;  // the window's frame-time meter from the start
 };
 
 // The options, or the exit code when parsing ended the run (--help, --version, a bad option).

@@ -6,6 +6,8 @@
 #include "apps/vorn-chase/HeadlessRun.h"
 #include "apps/vorn-chase/InputScript.h"
 #include "apps/vorn-chase/QuietTerminal.h"
+#include "apps/vorn-chase/TraceWriter.h"
+#include "apps/vorn-chase/WindowPrefs.h"
 #include "common/util/MathUtil.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
@@ -30,10 +32,22 @@
 namespace vorn_app {
 namespace {
 
+// An installed game keeps its content beside its own folder; one run from the build tree reads
+// the source tree's.
+std::filesystem::path InstalledContentDir() {
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  const std::filesystem::path content = executable.parent_path() / VORN_INSTALLED_CONTENT;
+  return std::filesystem::is_directory(content / "Scenes", error) ? content.lexically_normal()
+                                                                  : std::filesystem::path{};
+}
+
 std::filesystem::path ContentDir(const AppOptions& options) {
   if (options.contentDir) return *options.contentDir;
   if (auto fromEnvironment = engine::DataDirectory::ProcessEnvironment("VORN_CONTENT_DIR"))
     return *fromEnvironment;
+  if (std::filesystem::path installed = InstalledContentDir(); !installed.empty()) return installed;
   return VORN_CONTENT_DIR;
 }
 
@@ -62,6 +76,9 @@ std::unique_ptr<engine::SdlBackend> MakeSdlBackend(const AppOptions& options,
   engine::SdlOptions sdl;
   sdl.offscreen = options.screenshot.has_value();
   sdl.contentDir = contentDir;
+  sdl.window = WindowPrefs::Read();
+  sdl.showFrameTime = options.showFrameTime;
+  sdl.icon = contentDir / "Sprites" / "Icon" / "VornChase.svg";
   QuietTerminal::AvoidAlsaWithoutSoundCard();
   return std::make_unique<engine::SdlBackend>(sdl);
 }
@@ -74,6 +91,19 @@ int RunScreenshot(engine::Application& app, engine::SdlBackend& backend,
   }
   app.Shutdown();
   return backend.screenshotWritten() ? 0 : kExitStartFailed;
+}
+
+// Until the window is closed, or for the frames asked.
+void RunWindow(engine::Application& app, const AppOptions& options) {
+  std::optional<TraceWriter> trace;
+  if (options.trace) trace.emplace(*options.trace, options.traceEvery);
+  for (long long frame = 0; !app.quitRequested() && (options.frames < 0 || frame < options.frames);
+       ++frame) {
+    app.RunFrame();
+    if (trace) trace->AfterFrame(app);
+  }
+  if (trace) trace->Finish(app);
+  app.Shutdown();
 }
 
 }  // namespace
@@ -108,7 +138,9 @@ int RunGame(const AppOptions& options) {
     }
     LoadFirstScene(app, contentDir, firstScene);
     if (options.screenshot) return RunScreenshot(app, sdl, options);
-    app.Run(options.frames);
+    RunWindow(app, options);
+    WindowPrefs::Write(sdl.placement());
+    engine::Prefs::Flush();
     return 0;
   } catch (const ScriptError& error) {
     engine::Log::Error(error.what());

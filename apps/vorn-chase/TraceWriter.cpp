@@ -24,7 +24,8 @@ void TraceWriter::Finish(engine::Application& app) {
 }
 
 void TraceWriter::Write(engine::Application& app) {
-  _out << TraceEntry(app, _log.Take()).dump() << '\n';
+  // Flushed entry by entry, so a window test reads the run as it goes.
+  _out << TraceEntry(app, _log.Take()).dump() << std::endl;
   _lastWritten = app.time().frameCount;
 }
 

@@ -1,5 +1,6 @@
-// Writes the headless trace: one JSON line every N frames with the run's state and every log line
-// written since the previous entry. The same seed and input give the same file byte for byte.
+// Writes the trace of a headless or window run: one JSON line every N frames with the run's state
+// and every log line written since the previous entry. The same seed and input give the same file
+// byte for byte.
 #pragma once
 
 #include <filesystem>

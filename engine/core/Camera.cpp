@@ -30,8 +30,10 @@ float Camera::aspect() const {
 
 Rect Camera::WorldRect() const {
   const Vec3 center = transform().position();
-  const float halfHeight = orthographicSize;
-  const float halfWidth = halfHeight * aspect();
+  const float screenAspect = aspect();
+  const float halfHeight =
+      orthographicSize * (screenAspect < minimumAspect ? minimumAspect / screenAspect : 1);
+  const float halfWidth = halfHeight * screenAspect;
   return {center.x - halfWidth, center.y - halfHeight, halfWidth * 2, halfHeight * 2};
 }
 
@@ -63,5 +65,6 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
 VORN_TYPE(engine::Camera) {
   t.Base<engine::Component>();
   t.Field("orthographicSize", &engine::Camera::orthographicSize);
+  t.Field("minimumAspect", &engine::Camera::minimumAspect);
   t.Field("backgroundColor", &engine::Camera::backgroundColor);
 }

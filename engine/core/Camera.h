@@ -10,6 +10,9 @@ namespace engine {
 class Camera : public Component {
  public:
   float orthographicSize = 5;  // half the view height, in world units
+  // A screen narrower than this (width over height) sees more height rather than less width, so
+  // what the view's sides show stays on screen; 0 keeps the height whatever the screen.
+  float minimumAspect = 0;
   Color backgroundColor{0.1f, 0.1f, 0.12f, 1};
 
   static Camera* main();

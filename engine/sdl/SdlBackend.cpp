@@ -21,31 +21,52 @@ std::runtime_error SdlFailure(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
 }
 
+// A saved position is used only while some display still shows the window's title bar area,
+// so a window saved on an unplugged monitor comes back centred.
+bool OnSomeDisplay(int x, int y, int width) {
+  constexpr int kTitleBarPixels = 32;
+  const SDL_Rect bar{x, y, width, kTitleBarPixels};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds, overlap;
+    if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && SDL_IntersectRect(&bar, &bounds, &overlap))
+      return true;
+  }
+  return false;
+}
+
+bool IsFullscreenKey(const SDL_Keysym& key) {
+  return key.sym == SDLK_F11 ||
+         ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT) != 0);
+}
+
+double Seconds(Uint64 counts) {
+  return static_cast<double>(counts) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Sleeping is coarse; the last stretch of a frame's wait is spun.
+constexpr double kSpinSeconds = 0.0015;
+
 }  // namespace
 
-SdlBackend::SdlBackend(const SdlOptions& options) : _offscreen(options.offscreen) {
+SdlBackend::SdlBackend(const SdlOptions& options)
+    : _offscreen(options.offscreen), _showFrameTime(options.showFrameTime) {
   const std::filesystem::path fontFile = FontLookup::Read(options.contentDir, options.font).Find();
   // SDL reads the driver at initialisation; without a display the dummy driver still gives
   // events and timers.
   if (_offscreen) setenv("SDL_VIDEODRIVER", "dummy", 1);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
     throw SdlFailure("SDL could not start");
-  const int width = static_cast<int>(options.size.x), height = static_cast<int>(options.size.y);
   try {
     if (TTF_Init() != 0) throw SdlFailure("SDL_ttf could not start");
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) throw SdlFailure("SDL_image could not start");
     if (_offscreen) {
-      _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+      _surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(options.size.x),
+                                                static_cast<int>(options.size.y), 32,
+                                                SDL_PIXELFORMAT_RGBA32);
       if (!_surface) throw SdlFailure("No offscreen surface");
       _renderer = SDL_CreateSoftwareRenderer(_surface);
     } else {
-      _window =
-          SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                           width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-      if (!_window) throw SdlFailure("No window");
-      _renderer =
-          SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-      if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+      OpenWindow(options);
     }
     if (!_renderer) throw SdlFailure("No renderer");
     _drawer = std::make_unique<SdlDrawer>(_renderer, options.contentDir / "Sprites", fontFile);
@@ -54,11 +75,80 @@ SdlBackend::SdlBackend(const SdlOptions& options) : _offscreen(options.offscreen
     Release();
     throw;
   }
-  Log::Infof("SDL back end: {} {}x{}, font {}", _offscreen ? "offscreen" : "window", width, height,
+  const Vec2 size = ScreenSize();
+  Log::Infof("SDL back end: {} {}x{}, font {}", _offscreen ? "offscreen" : "window", size.x, size.y,
              fontFile.string());
 }
 
+void SdlBackend::OpenWindow(const SdlOptions& options) {
+  const WindowPlacement& placement = options.window;
+  const int width = static_cast<int>(placement.size.x), height = static_cast<int>(placement.size.y);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (placement.position) {
+    const int savedX = static_cast<int>(placement.position->x);
+    const int savedY = static_cast<int>(placement.position->y);
+    if (OnSomeDisplay(savedX, savedY, width)) x = savedX, y = savedY;
+  }
+  _windowed = placement;
+  _window = SDL_CreateWindow(options.title.c_str(), x, y, width, height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!_window) throw SdlFailure("No window");
+  SDL_SetWindowMinimumSize(_window, kMinimumWindowWidth, kMinimumWindowHeight);
+  if (!options.icon.empty()) SetIcon(options.icon);
+  if (placement.fullscreen) ToggleFullscreen();
+  _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!_renderer)
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
+}
+
+void SdlBackend::SetIcon(const std::filesystem::path& icon) {
+  SDL_Surface* image = IMG_Load(icon.c_str());
+  if (!image) {
+    Log::Warningf("The window icon {} could not be read: {}", icon.string(), IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(_window, image);
+  SDL_FreeSurface(image);
+}
+
+void SdlBackend::ToggleFullscreen() {
+  if (!_window) return;
+  const bool fullscreen = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (!fullscreen) _windowed = placement();
+  if (SDL_SetWindowFullscreen(_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    Log::Warningf("Fullscreen could not be switched: {}", SDL_GetError());
+}
+
+WindowPlacement SdlBackend::placement() const {
+  if (!_window) return {ScreenSize(), std::nullopt, false};
+  if ((SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    WindowPlacement windowed = _windowed;
+    windowed.fullscreen = true;
+    return windowed;
+  }
+  int x = 0, y = 0, width = 0, height = 0;
+  SDL_GetWindowPosition(_window, &x, &y);
+  SDL_GetWindowSize(_window, &width, &height);
+  return {{static_cast<float>(width), static_cast<float>(height)},
+          Vec2{static_cast<float>(x), static_cast<float>(y)},
+          false};
+}
+
+bool SdlBackend::HandleWindowKey(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+  const bool fullscreenKey = IsFullscreenKey(event.key.keysym);
+  if (!fullscreenKey && event.key.keysym.sym != SDLK_F3) return false;
+  if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+    if (fullscreenKey)
+      ToggleFullscreen();
+    else
+      _showFrameTime = !_showFrameTime;
+  }
+  return true;
+}
+
 SdlBackend::~SdlBackend() {
+  if (_window && _frameTimes.frames() > 0) Log::Info(_frameTimes.Summary());
   Release();
 }
 
@@ -78,17 +168,33 @@ void SdlBackend::Release() {
 
 double SdlBackend::NextRealStep() {
   if (_offscreen) return kFixedStepSeconds;
+  if (_lastCounter != 0) WaitForFrameEnd();
   const Uint64 now = SDL_GetPerformanceCounter();
-  const double step = _lastCounter == 0 ? kFixedStepSeconds
-                                        : static_cast<double>(now - _lastCounter) /
-                                              static_cast<double>(SDL_GetPerformanceFrequency());
+  const double step = _lastCounter == 0 ? kFixedStepSeconds : Seconds(now - _lastCounter);
   _lastCounter = now;
+  _frameTimes.Add(step);
   return step;
+}
+
+void SdlBackend::WaitForFrameEnd() {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(_window);
+  const int hertz =
+      display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+          ? mode.refresh_rate
+          : 60;
+  const double frameEnd = 1.0 / hertz;
+  for (;;) {
+    const double left = frameEnd - Seconds(SDL_GetPerformanceCounter() - _lastCounter);
+    if (left <= 0) return;
+    if (left > kSpinSeconds) SDL_Delay(static_cast<Uint32>((left - kSpinSeconds) * 1000));
+  }
 }
 
 void SdlBackend::PollEvents(Application& app, InputTracker& input) {
   app.GetSystem<RenderSystem>();  // drawing data is built even before anything drawable exists
-  for (SDL_Event event; SDL_PollEvent(&event);) _input->Handle(event, app, input);
+  for (SDL_Event event; SDL_PollEvent(&event);)
+    if (!HandleWindowKey(event)) _input->Handle(event, app, input);
 }
 
 Vec2 SdlBackend::ScreenSize() const {
@@ -99,6 +205,7 @@ Vec2 SdlBackend::ScreenSize() const {
 
 void SdlBackend::Render(Application& app) {
   _drawer->Draw(app.GetSystem<RenderSystem>().drawList());
+  if (_showFrameTime && !_offscreen) _drawer->DrawReadout(_frameTimes.readout());
   if (_capture) {
     WriteScreenshot(*_capture);
     _capture.reset();

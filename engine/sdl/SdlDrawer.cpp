@@ -64,6 +64,21 @@ void SdlDrawer::Draw(const DrawList& list) {
   _texts.EndFrame();
 }
 
+void SdlDrawer::DrawReadout(const std::string& text) {
+  constexpr int kPixelSize = 18, kMargin = 6;
+  SDL_Texture* texture = _texts.Get(text, kPixelSize, TextAlignment::Left);
+  if (!texture) return;
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  const SDL_Rect box{0, 0, width + 2 * kMargin, height + 2 * kMargin};
+  const SDL_Rect at{kMargin, kMargin, width, height};
+  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 170);
+  SDL_RenderFillRect(_renderer, &box);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderCopy(_renderer, texture, nullptr, &at);
+}
+
 void SdlDrawer::DrawItemIn(const Space& space, const DrawItem& item) {
   if (item.clip.width > 0) {
     const Vec2 a = space.ToPixels({item.clip.x, item.clip.yMax()});

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -20,6 +21,8 @@ class SdlDrawer {
             const std::filesystem::path& fontFile);
 
   void Draw(const DrawList& list);
+  // A line of light text on a dark box at the top left, over the frame (the frame-time meter).
+  void DrawReadout(const std::string& text);
 
  private:
   // Maps a space (the world through the view, or screen pixels) onto the renderer's pixels,

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/core/Application.h"
@@ -12,12 +14,15 @@ namespace engine {
 
 VORN_ENUM(CanvasScaleMode, {{"ConstantPixelSize", CanvasScaleMode::ConstantPixelSize},
                             {"ScaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize}});
+VORN_ENUM(CanvasScreenMatch, {{"MatchWidthOrHeight", CanvasScreenMatch::MatchWidthOrHeight},
+                              {"Expand", CanvasScreenMatch::Expand}});
 
 VORN_TYPE(Canvas) {
   t.Base<Component>();
   t.Field("scaleMode", &Canvas::scaleMode);
   t.Field("scaleFactor", &Canvas::scaleFactor);
   t.Field("referenceResolution", &Canvas::referenceResolution);
+  t.Field("screenMatchMode", &Canvas::screenMatchMode);
   t.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
   t.Field("sortingOrder", &Canvas::sortingOrder);
 }
@@ -41,6 +46,8 @@ float Canvas::ScaleFactor() const {
   const Vec2 screen = Application::Current().backend().ScreenSize();
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
     return 1;
+  if (screenMatchMode == CanvasScreenMatch::Expand)
+    return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
   // Blending in log space makes a screen twice as wide and half as high come out at 1.
   const float byWidth = std::log2(screen.x / referenceResolution.x);
   const float byHeight = std::log2(screen.y / referenceResolution.y);

@@ -1,6 +1,6 @@
 // The root of a screen-space UI: its rectangle covers the screen, and its scale turns canvas units
-// into pixels, either fixed or fitted to a reference resolution by width, height or a blend of
-// both. A Canvas below another one only draws its subtree in its own sorting order.
+// into pixels, either fixed or fitted to a reference resolution by width, height, a blend of
+// both, or whole. A Canvas below another one only draws its subtree in its own sorting order.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -9,12 +9,16 @@
 namespace engine {
 
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+// How a scaled canvas fits the reference resolution to the screen: by a blend of width and height,
+// or whole (the reference rectangle always fits, the canvas grows along the other axis).
+enum class CanvasScreenMatch { MatchWidthOrHeight, Expand };
 
 class Canvas : public Component {
  public:
   CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
   float scaleFactor = 1;  // canvas units to pixels with a constant pixel size
   Vec2 referenceResolution{800, 600};
+  CanvasScreenMatch screenMatchMode = CanvasScreenMatch::MatchWidthOrHeight;
   // 0 fits the reference width, 1 the reference height, between blends them (logarithmically).
   float matchWidthOrHeight = 0;
   // Canvases draw in ascending sorting order, over everything of a lower one.

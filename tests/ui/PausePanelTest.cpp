@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -184,6 +185,32 @@ TEST_F(PausePanelTest, ReplayBooksTheScoreAndRestartsStraightIntoTheRun) {
   const auto saved = engine::AtomicFile::Read(screens.manager().savePathForTests());
   ASSERT_TRUE(saved);
   EXPECT_EQ(PlayerStatsSave::Decode(*saved).overallResult, 1000);
+}
+
+// A run the player leaves for another window, or minimises, waits paused until he resumes it;
+// other screens are left as they are.
+TEST_F(PausePanelTest, LosingTheWindowPausesARunUntilThePlayerResumes) {
+  struct Case {
+    const char* what;
+    std::function<void(engine::Application&)> leave, back;
+  };
+  for (const Case& c : {
+           Case{"focus", [](engine::Application& a) { a.NotifyFocus(false); },
+                [](engine::Application& a) { a.NotifyFocus(true); }},
+           Case{"minimised", [](engine::Application& a) { a.NotifyPause(true); },
+                [](engine::Application& a) { a.NotifyPause(false); }},
+       }) {
+    screens.switcher().ShowMenu();
+    c.leave(screens.app());
+    EXPECT_FALSE(PausePanel::IsPaused) << c.what << ": the menu has nothing to pause";
+    StartRun();
+    c.leave(screens.app());
+    c.back(screens.app());
+    screens.app().RunFrame();
+    EXPECT_TRUE(PausePanel::IsPaused) << c.what;
+    EXPECT_EQ(screens.shownGroups(), "Pause") << c.what;
+    pause.SetState(false);
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Every screen the content holds, laid out at a desktop and a small window size and measured with
+// Every screen the content holds, laid out at desktop and small window sizes from 4:3 to 21:9 (and
+// a square window, the narrowest a player can drag it to) and measured with
 // the real font: each group of the game scene's screens, the result screen filled by the end of a
 // long run, and the hub scene. A text that outgrows its rectangle, or two controls that overlap,
 // fail the test with the object's path.
@@ -44,7 +45,8 @@ constexpr float kTolerancePixels = 0.5f;
 // A score of the most digits a long run reaches, so that the result screen's numbers are wide.
 constexpr int kLongRunScore = 99999;
 
-const engine::Vec2 kScreenSizes[] = {{1280, 720}, {800, 450}};
+const engine::Vec2 kScreenSizes[] = {{1280, 720}, {800, 450},   {1024, 768},
+                                     {1680, 720}, {2560, 1080}, {700, 700}};
 
 std::string PathOf(const engine::GameObject& object) {
   std::string path = object.name;
@@ -132,9 +134,28 @@ size_t ExpectControlsApart(engine::GameObject& root, const std::string& where) {
   return controls.size();
 }
 
+// The panels a screen is made of (its children that draw a box around children of their own)
+// keep apart, so that two do not read as one.
+void ExpectPanelsApart(engine::GameObject& root, const std::string& where) {
+  std::vector<engine::GameObject*> panels;
+  for (engine::Transform* child : root.transform().children()) {
+    engine::GameObject& panel = child->gameObject();
+    if (panel.activeInHierarchy() && panel.GetComponent<engine::Graphic>() &&
+        panel.GetComponent<engine::RectTransform>() && !child->children().empty())
+      panels.push_back(&panel);
+  }
+  for (size_t i = 0; i < panels.size(); ++i)
+    for (size_t j = i + 1; j < panels.size(); ++j)
+      EXPECT_FALSE(Overlap(panels[i]->GetComponent<engine::RectTransform>()->screenRect(),
+                           panels[j]->GetComponent<engine::RectTransform>()->screenRect()))
+          << where << ": the panels " << PathOf(*panels[i]) << " and " << PathOf(*panels[j])
+          << " run into each other";
+}
+
 size_t ExpectLaidOutWell(engine::GameObject& root, engine::Vec2 screen) {
   const std::string where = SizeName(screen);
   ExpectTextsFit(root, screen, where);
+  ExpectPanelsApart(root, where);
   return ExpectControlsApart(root, where);
 }
 

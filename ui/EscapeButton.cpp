@@ -1,0 +1,7 @@
+#include "ui/EscapeButton.h"
+
+#include "engine/meta/Type.h"
+
+VORN_TYPE(EscapeButton) {
+  t.Base<engine::Component>();
+}
