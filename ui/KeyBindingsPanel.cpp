@@ -47,7 +47,8 @@ void KeyBindingsPanel::Listen(int action) {
   _listenedFrame = FrameNow();
   IsListening = true;
   ShowKeys();
-  Say(fmt::format("Нажми клавишу для «{}», Esc — отмена", KeyBindings::ActionName(*_listening)));
+  Say(fmt::format("Нажми новую клавишу для «{}»\nEsc — отмена",
+                  KeyBindings::ActionName(*_listening)));
 }
 
 void KeyBindingsPanel::ResetToDefaults() {
@@ -67,11 +68,11 @@ void KeyBindingsPanel::TakeKey(const std::string& key) {
       Say("");
       break;
     case KeyBindings::BindResult::TakenByAnother:
-      Say(fmt::format("{} уже у действия «{}»: выбери другую", shown,
+      Say(fmt::format("{} уже у действия «{}»\nвыбери другую", shown,
                       KeyBindings::ActionName(*outcome.holder)));
       break;
     case KeyBindings::BindResult::Reserved:
-      Say(fmt::format("{} занята меню или стрелками: выбери другую", shown));
+      Say(fmt::format("{} уже занята\nвыбери другую", shown));
       break;
   }
 }

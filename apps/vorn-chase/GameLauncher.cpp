@@ -121,6 +121,7 @@ int RunGame(const AppOptions& options) {
     SeedRandom(options);
     InstallPlatformServices();
     const std::filesystem::path contentDir = ContentDir(options);
+    engine::Log::Infof("Content from {}", contentDir.string());
     const int firstScene = options.dialogHarness ? kDialogHarnessScene : 0;
     if (options.headless) {
       RunHeadless(options,

@@ -37,6 +37,7 @@
 #include "tests/support/GameManagerFixture.h"
 #include "ui/BeginningLogos.h"
 #include "ui/IntroScreen.h"
+#include "ui/KeyBindingsPanel.h"
 
 namespace {
 
@@ -255,6 +256,32 @@ TEST_F(ScreensLayoutContentTest, TheResultScreenOfALongRunFits) {
         Resize(size);
         ExpectLaidOutWell(*group, size);
       }
+}
+
+// The keys' status line holds its longest messages: the wait for the longest action's key, and
+// the longest key name refused for the action that has it.
+TEST_F(ScreensLayoutContentTest, TheKeysStatusLineFitsItsLongestMessages) {
+  for (engine::GameObject* group : Groups())
+    if (group->name == "Settings") ShowAlone(*group);
+  auto* panel = engine::FindObjectOfType<KeyBindingsPanel>();
+  ASSERT_NE(panel, nullptr);
+  engine::GameObject& settings = *engine::FindObject("Settings");
+  for (engine::Vec2 size : kScreenSizes) {
+    panel->Listen(static_cast<int>(KeyAction::SpeedUp));
+    Resize(size);
+    ExpectLaidOutWell(settings, size);
+    panel->Listen(static_cast<int>(KeyAction::Up));
+    RunFrame();
+    _game->app().inputTracker().KeyDown("left shift");
+    RunFrame();
+    _game->app().inputTracker().KeyUp("left shift");
+    ASSERT_TRUE(KeyBindingsPanel::IsListening) << "left shift is the speed-up's";
+    Resize(size);
+    ExpectLaidOutWell(settings, size);
+    _game->app().inputTracker().KeyDown("escape");
+    RunFrame();
+    _game->app().inputTracker().KeyUp("escape");
+  }
 }
 
 TEST_F(ScreensLayoutContentTest, TheHubFits) {
