@@ -11,15 +11,18 @@ namespace {
 struct ActionKeys {
   const char* pref;
   const char* defaultKey;
-  const char* fixedKey;
+  std::vector<std::string_view> fixedKeys;
   const char* name;
 };
 
-constexpr std::array<ActionKeys, 4> kKeys = {{
-    {"KeyUp", "w", "up", "Вверх"},
-    {"KeyDown", "s", "down", "Вниз"},
-    {"KeyJump", "space", "right", "Прыжок"},
-    {"KeySpeedUp", "left shift", "right shift", "Ускорение"},
+const std::array<ActionKeys, 4> kKeys = {{
+    {"KeyUp", "w", {"up", "pad dpup", "pad stick up"}, "Вверх"},
+    {"KeyDown", "s", {"down", "pad dpdown", "pad stick down"}, "Вниз"},
+    {"KeyJump", "space", {"right", "pad a"}, "Прыжок"},
+    {"KeySpeedUp",
+     "left shift",
+     {"right shift", "pad righttrigger", "pad rightshoulder"},
+     "Ускорение"},
 }};
 
 // Keys the menus and the window read for themselves.
@@ -31,8 +34,9 @@ const ActionKeys& KeysOf(KeyAction action) {
 }
 
 bool IsFixed(std::string_view key) {
-  return std::any_of(kKeys.begin(), kKeys.end(),
-                     [&](const ActionKeys& keys) { return key == keys.fixedKey; });
+  return std::any_of(kKeys.begin(), kKeys.end(), [&](const ActionKeys& keys) {
+    return std::find(keys.fixedKeys.begin(), keys.fixedKeys.end(), key) != keys.fixedKeys.end();
+  });
 }
 
 }  // namespace
@@ -46,8 +50,8 @@ std::string_view KeyBindings::DefaultKeyOf(KeyAction action) {
   return KeysOf(action).defaultKey;
 }
 
-std::string_view KeyBindings::FixedKeyOf(KeyAction action) {
-  return KeysOf(action).fixedKey;
+const std::vector<std::string_view>& KeyBindings::FixedKeysOf(KeyAction action) {
+  return KeysOf(action).fixedKeys;
 }
 
 KeyBindings::Outcome KeyBindings::Bind(KeyAction action, std::string_view key) {
@@ -64,11 +68,17 @@ void KeyBindings::ResetToDefaults() {
 }
 
 bool KeyBindings::Held(KeyAction action) {
-  return engine::Input::GetKey(KeyOf(action)) || engine::Input::GetKey(FixedKeyOf(action));
+  const auto& fixed = FixedKeysOf(action);
+  return engine::Input::GetKey(KeyOf(action)) ||
+         std::any_of(fixed.begin(), fixed.end(),
+                     [](auto key) { return engine::Input::GetKey(key); });
 }
 
 bool KeyBindings::Pressed(KeyAction action) {
-  return engine::Input::GetKeyDown(KeyOf(action)) || engine::Input::GetKeyDown(FixedKeyOf(action));
+  const auto& fixed = FixedKeysOf(action);
+  return engine::Input::GetKeyDown(KeyOf(action)) ||
+         std::any_of(fixed.begin(), fixed.end(),
+                     [](auto key) { return engine::Input::GetKeyDown(key); });
 }
 
 std::string KeyBindings::DisplayName(std::string_view key) {

@@ -1,12 +1,14 @@
 // The keys of the hero's actions on a keyboard: one key each, chosen on the settings screen and
-// kept in the preference store, no key for two actions. The arrows always steer and jump as
-// well, and the keys the menus and the window take (Escape, Tab, Enter, F3, F11) stay theirs.
+// kept in the preference store, no key for two actions. The arrows and a game controller's
+// D-pad, stick, A and right trigger or shoulder always do them as well, and the keys the menus
+// and the window take (Escape, Tab, Enter, F3, F11) stay theirs.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class KeyAction { Up, Down, Jump, SpeedUp };
 
@@ -18,8 +20,8 @@ class KeyBindings {
   // The key bound to the action, by the engine's key name ("w", "space", "left shift").
   static std::string KeyOf(KeyAction action);
   static std::string_view DefaultKeyOf(KeyAction action);
-  // The arrow (or other key) that does the action whatever is bound; empty when there is none.
-  static std::string_view FixedKeyOf(KeyAction action);
+  // The keys that do the action whatever is bound: an arrow (or right Shift), the controller's.
+  static const std::vector<std::string_view>& FixedKeysOf(KeyAction action);
 
   enum class BindResult { Bound, TakenByAnother, Reserved };
   struct Outcome {

@@ -89,7 +89,10 @@ engine::GameObject& MakeFrame(engine::Selectable& widget) {
 bool KeyboardNavigation::GameTakesKeys() {
   const auto* switcher = engine::FindObjectOfType<ScreenSwitcher>();
   if (!switcher) return false;
-  return switcher->ShowsRun() || switcher->currentScreen() == &switcher->_intro;
+  // A dialog's answers are buttons to walk: the hero takes no input while a robber talks.
+  const ScreenSwitcher::Group* shown = switcher->currentScreen();
+  return shown == &switcher->_gameplay || shown == &switcher->_minigame ||
+         shown == &switcher->_intro;
 }
 
 std::vector<engine::Selectable*> KeyboardNavigation::Reachable() {
@@ -109,7 +112,9 @@ std::vector<engine::Selectable*> KeyboardNavigation::Reachable() {
 void KeyboardNavigation::OnUpdate() {
   if (engine::Input::State().pointerDown) _keysInUse = false;
   if (KeyBindingsPanel::IsListening) return;  // the next key is being bound
-  if (KeyDown({"escape"})) PressEscapeButton();
+  // Start pauses and resumes a run; B backs out of the menus, as Escape does.
+  if (KeyDown({"escape", "pad start"}) || (!GameTakesKeys() && KeyDown({"pad b"})))
+    PressEscapeButton();
   engine::Selectable* current = _focused.Get();
   if (GameTakesKeys() || (current && !Workable(*current)) || (!_keysInUse && current))
     Focus(nullptr);
@@ -126,17 +131,21 @@ void KeyboardNavigation::Navigate(const std::vector<engine::Selectable*>& reacha
     StepFocus(reachable, back ? -1 : 1);
   }
   if (typing) return;  // the arrows, Space and Enter edit the text
+  const bool up = KeyDown({"up", "pad dpup", "pad stick up"});
+  const bool down = KeyDown({"down", "pad dpdown", "pad stick down"});
+  const bool left = KeyDown({"left", "pad dpleft", "pad stick left"});
+  const bool right = KeyDown({"right", "pad dpright", "pad stick right"});
   auto* slider = dynamic_cast<engine::Slider*>(_focused.Get());
-  const float slide = KeyDown({"right"}) ? kSliderStep : KeyDown({"left"}) ? -kSliderStep : 0;
+  const float slide = right ? kSliderStep : left ? -kSliderStep : 0;
   if (slider && slide != 0) {
     slider->SetNormalizedValue(std::clamp(slider->normalizedValue() + slide, 0.0f, 1.0f));
   } else {
-    if (KeyDown({"up"})) MoveFocus(reachable, {0, 1});
-    if (KeyDown({"down"})) MoveFocus(reachable, {0, -1});
-    if (KeyDown({"left"})) MoveFocus(reachable, {-1, 0});
-    if (KeyDown({"right"})) MoveFocus(reachable, {1, 0});
+    if (up) MoveFocus(reachable, {0, 1});
+    if (down) MoveFocus(reachable, {0, -1});
+    if (left) MoveFocus(reachable, {-1, 0});
+    if (right) MoveFocus(reachable, {1, 0});
   }
-  if (KeyDown({"return", "keypad enter", "space"})) Submit();
+  if (KeyDown({"return", "keypad enter", "space", "pad a"})) Submit();
 }
 
 void KeyboardNavigation::PressEscapeButton() {

@@ -1,7 +1,8 @@
-// Plays the menus with the keyboard: Escape presses the screen's EscapeButton, the arrows and Tab
-// move a visible focus over the widgets on screen, Enter and Space press the focused one (left and
-// right move a focused slider). While a run, its intro, a fight or a dialog is on screen the
-// arrows and Space belong to the game, so only Escape is taken. Once the keys have moved the
+// Plays the menus with the keyboard or a game controller: Escape (Start, or B in the menus)
+// presses the screen's EscapeButton, the arrows, the D-pad, the stick and Tab move a visible focus
+// over the widgets on screen, Enter, Space or A press the focused one (left and right move a
+// focused slider), also a dialog's answers. While a run, its intro or a fight is on screen those
+// keys belong to the game, so only Escape and Start are taken. Once the keys have moved the
 // focus, a new screen gets its first widget focused, until the mouse is used again.
 #pragma once
 

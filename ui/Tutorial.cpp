@@ -34,6 +34,10 @@ constexpr std::array<const char*, 4> kTouchPrompts = {
 constexpr std::array<const char*, 4> kDesktopPrompts = {
     "Щёлкни мышью или нажми пробел, чтобы продолжить!", "Нажми {} или ↑, чтобы продолжить!",
     "Нажми {} или →, чтобы продолжить!", "Щёлкни мышью или нажми пробел, чтобы продолжить!"};
+// On a game controller: A for the taps and the jump, the stick or the D-pad for the lines.
+constexpr std::array<const char*, 4> kGamepadPrompts = {
+    "Нажми A, чтобы продолжить!", "Стик или крестовина вверх, чтобы продолжить!",
+    "Нажми A, чтобы продолжить!", "Нажми A, чтобы продолжить!"};
 // The action whose keys continue each stage on a desktop, matching the prompts above; the other
 // stages go on with Space or Enter.
 constexpr std::array<std::optional<KeyAction>, 4> kStageActions = {std::nullopt, KeyAction::Up,
@@ -136,8 +140,12 @@ void Tutorial::NextStage() {
 }
 
 std::string Tutorial::StageText(size_t index) const {
-  const bool desktop = _device == InputDevice::KeysAndMouse && index < _desktopTexts.size();
-  std::string text = desktop ? _desktopTexts[index] : index < _texts.size() ? _texts[index] : "";
+  const std::vector<std::string>& texts = _device == InputDevice::KeysAndMouse ? _desktopTexts
+                                          : _device == InputDevice::Gamepad    ? _gamepadTexts
+                                                                               : _texts;
+  std::string text = index < texts.size()    ? texts[index]
+                     : index < _texts.size() ? _texts[index]
+                                             : "";
   if (const size_t at = text.find(kMoneyLimitField); at != std::string::npos)
     text.replace(at, kMoneyLimitField.size(),
                  MoneyCount(GameResources::GetSettings().MoneyLostPerLoop));
@@ -147,6 +155,7 @@ std::string Tutorial::StageText(size_t index) const {
 std::string Tutorial::ContinuePrompt(size_t index) const {
   const size_t shown = std::min(index, kDesktopPrompts.size() - 1);
   if (_device == InputDevice::Touch) return kTouchPrompts[shown];
+  if (_device == InputDevice::Gamepad) return kGamepadPrompts[shown];
   const std::optional<KeyAction> action = kStageActions[shown];
   return fmt::format(fmt::runtime(kDesktopPrompts[shown]),
                      action ? PromptKeyName(KeyBindings::KeyOf(*action)) : "");
@@ -194,7 +203,8 @@ bool Tutorial::StageKeyPressed() const {
   const auto shown = std::min(static_cast<size_t>(_stage - 1), kStageActions.size() - 1);
   if (const std::optional<KeyAction> action = kStageActions[shown])
     return KeyBindings::Pressed(*action);
-  return engine::Input::GetKeyDown("space") || engine::Input::GetKeyDown("return");
+  return engine::Input::GetKeyDown("space") || engine::Input::GetKeyDown("return") ||
+         engine::Input::GetKeyDown("pad a");
 }
 
 void Tutorial::ProtectHero(bool protect) {
@@ -253,6 +263,7 @@ VORN_TYPE(Tutorial) {
   t.Base<engine::Component>();
   t.Field("_texts", &Tutorial::_texts);
   t.Field("_desktopTexts", &Tutorial::_desktopTexts);
+  t.Field("_gamepadTexts", &Tutorial::_gamepadTexts);
   t.Field("_durations", &Tutorial::_durations);
   t.Field("_objectsToSwitch", &Tutorial::_objectsToSwitch);
   t.Field("_view", &Tutorial::_view);

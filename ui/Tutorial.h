@@ -20,6 +20,7 @@ class Tutorial : public Singleton<Tutorial> {
   // missed-money limit from the settings ("3 пачки денег").
   std::vector<std::string> _texts;
   std::vector<std::string> _desktopTexts;  // the same stages for keys and the mouse
+  std::vector<std::string> _gamepadTexts;  // and for a game controller
   std::vector<float> _durations;  // seconds of game time each stage runs after it is continued
   std::vector<Object> _objectsToSwitch;  // hidden during a right-handed tutorial's first stages
   Object _view;

@@ -1,5 +1,8 @@
 #include "ui/TutorialInputDevice.h"
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 constexpr int kMouseFinger = 0;
@@ -13,6 +16,10 @@ InputDevice TutorialInputDevice::Seen(const engine::InputState& state, InputDevi
     if (touch.fingerId != kMouseFinger) return InputDevice::Touch;
     mouseTouch = true;
   }
+  // Controller buttons and sticks arrive as keys named "pad ...".
+  const bool pad = std::any_of(state.keysPressed.begin(), state.keysPressed.end(),
+                               [](const std::string& key) { return key.starts_with("pad "); });
+  if (pad && !mouseTouch) return InputDevice::Gamepad;
   if (mouseTouch || !state.keysPressed.empty()) return InputDevice::KeysAndMouse;
   return previous;
 }

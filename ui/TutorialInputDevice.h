@@ -1,10 +1,11 @@
 // Which device the player is using, judged from the last input seen, so that the tutorial names
-// the controls at hand: keys and the mouse on a desktop, fingers on a touch screen.
+// the controls at hand: keys and the mouse on a desktop, fingers on a touch screen, or a game
+// controller's buttons.
 #pragma once
 
 #include "engine/core/Input.h"
 
-enum class InputDevice { KeysAndMouse, Touch };
+enum class InputDevice { KeysAndMouse, Touch, Gamepad };
 
 class TutorialInputDevice {
  public:

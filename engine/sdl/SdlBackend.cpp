@@ -54,7 +54,8 @@ SdlBackend::SdlBackend(const SdlOptions& options)
   // SDL reads the driver at initialisation; without a display the dummy driver still gives
   // events and timers.
   if (_offscreen) setenv("SDL_VIDEODRIVER", "dummy", 1);
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+  // Controllers plugged in at start arrive as device-added events, like those plugged in later.
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) != 0)
     throw SdlFailure("SDL could not start");
   try {
     if (TTF_Init() != 0) throw SdlFailure("SDL_ttf could not start");

@@ -241,6 +241,9 @@ void Minigame::UpdateTimer() {
 
 void Minigame::ScanHits() {
   if (_isEnd) return;
+  // A controller's shoulder buttons hit the left and the right half.
+  if (engine::Input::GetKeyDown("pad leftshoulder")) ChainHit({halfScreen * 0.5f, 0});
+  if (engine::Input::GetKeyDown("pad rightshoulder")) ChainHit({halfScreen * 1.5f, 0});
   if (engine::Input::GetMouseButtonDown(0)) {
     ChainHit(engine::Input::mousePosition());
     return;

@@ -27,6 +27,7 @@ TEST_F(KeyBindingsTest, AKeyIsBoundUnlessAnotherActionTheMenusOrAnArrowHaveIt) {
            Case{KeyAction::Jump, "w", Result::TakenByAnother, KeyAction::Up},
            Case{KeyAction::Up, "left shift", Result::TakenByAnother, KeyAction::SpeedUp},
            Case{KeyAction::Down, "up", Result::Reserved, std::nullopt},
+           Case{KeyAction::Up, "pad a", Result::Reserved, std::nullopt},
            Case{KeyAction::Down, "escape", Result::Reserved, std::nullopt},
            Case{KeyAction::SpeedUp, "f11", Result::Reserved, std::nullopt},
            Case{KeyAction::SpeedUp, "tab", Result::Reserved, std::nullopt},
@@ -51,10 +52,10 @@ TEST_F(KeyBindingsTest, BoundKeysAreKeptAndTheResetPutsTheDefaultsBack) {
     EXPECT_EQ(KeyBindings::KeyOf(action), KeyBindings::DefaultKeyOf(action));
 }
 
-TEST_F(KeyBindingsTest, TheBoundKeyAndTheFixedArrowBothDoTheAction) {
+TEST_F(KeyBindingsTest, TheBoundKeyTheArrowAndTheControllerAllDoTheAction) {
   engine::Application app;
   ASSERT_EQ(KeyBindings::Bind(KeyAction::Jump, "e").result, Result::Bound);
-  for (const char* key : {"e", "right"}) {
+  for (const char* key : {"e", "right", "pad a"}) {
     app.inputTracker().KeyDown(key);
     app.RunFrame();
     EXPECT_TRUE(KeyBindings::Pressed(KeyAction::Jump)) << key;

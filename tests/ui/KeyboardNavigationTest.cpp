@@ -174,4 +174,18 @@ TEST_F(KeyboardNavigationTest, KeysWaitWhileAKeyIsBeingBound) {
   EXPECT_TRUE(presses.empty());
 }
 
+TEST_F(KeyboardNavigationTest, AControllerWalksTheMenusAsTheKeysDo) {
+  Keys({"pad dpdown", "pad stick down", "pad dpright", "pad a"});
+  EXPECT_EQ(Focused(), "Right");
+  ui.Key("pad b");
+  EXPECT_EQ(presses, (std::vector<std::string>{"Right", "Back"}));
+  auto& switcher = engine::CreateObject("Switcher").AddComponent<ScreenSwitcher>();
+  switcher._gameplay = {&menu};
+  switcher.ShowGameplay();
+  Keys({"pad b", "pad a"});
+  EXPECT_EQ(presses.size(), 2u) << "in a run B and A are the game's";
+  ui.Key("pad start");
+  EXPECT_EQ(presses.back(), "Back") << "Start pauses";
+}
+
 }  // namespace

@@ -29,6 +29,8 @@ TEST(TutorialInputDeviceTest, TheLastInputSeenNamesTheDevice) {
       {"a finger on a touch screen", Touching(1, engine::TouchPhase::Began), KeysAndMouse, Touch},
       {"the mouse's touch", Touching(0, engine::TouchPhase::Began), Touch, KeysAndMouse},
       {"a key", Pressing("w"), Touch, KeysAndMouse},
+      {"a controller's button", Pressing("pad a"), KeysAndMouse, Gamepad},
+      {"a key after the controller", Pressing("space"), Gamepad, KeysAndMouse},
       {"a finger held from before", Touching(1, engine::TouchPhase::Moved), KeysAndMouse,
        KeysAndMouse},
       {"no input", {}, Touch, Touch},
