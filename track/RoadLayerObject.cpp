@@ -16,12 +16,16 @@ void RoadLayerObject::OnStart() {
 }
 
 void RoadLayerObject::OnUpdate() {
-  if (engine::SpriteRenderer* renderer = _renderer.Get())
-    renderer->sortingOrder = SortingOrderAt(transform().position().y, offset, aditionalOffset);
+  engine::SpriteRenderer* renderer = _renderer.Get();
+  if (!renderer) return;
+  const engine::GameObject* standing = ground ? ground.Get() : &gameObject();
+  renderer->sortingOrder =
+      SortingOrderAt(standing->transform().position().y, offset, aditionalOffset);
 }
 
 VORN_TYPE(RoadLayerObject) {
   t.Base<engine::Component>();
   t.Field("offset", &RoadLayerObject::offset);
   t.Field("aditionalOffset", &RoadLayerObject::aditionalOffset);
+  t.Field("ground", &RoadLayerObject::ground);
 }

@@ -40,4 +40,21 @@ TEST(RoadLayerObject, FollowsTheObjectAsItMoves) {
   EXPECT_EQ(renderer.sortingOrder, 16);
 }
 
+TEST(RoadLayerObject, AJumpSortsByTheGroundItLeft) {
+  engine::Application app;
+  engine::GameObject& feet = engine::CreateObject("Hero");
+  feet.transform().SetLocalPosition({0, -1, 0});
+  engine::GameObject& view = engine::CreateObject("View");
+  view.transform().SetParent(&feet.transform());
+  auto& renderer = view.AddComponent<engine::SpriteRenderer>();
+  auto& layer = view.AddComponent<RoadLayerObject>();
+  layer.ground = &feet;
+  view.transform().SetLocalPosition({0, 2, 0});  // mid-air, above a barrel at the feet's height
+  app.RunFrame();
+  EXPECT_EQ(renderer.sortingOrder, 13);
+  layer.ground = nullptr;
+  app.RunFrame();
+  EXPECT_EQ(renderer.sortingOrder, 7);
+}
+
 }  // namespace
