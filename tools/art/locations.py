@@ -77,6 +77,11 @@ def window(name, p):
             d.line([(x, 5), (x, 55)], "#26221f", 3)
         d.line([(8, 40), (20, 30), (28, 46)], "#6a625c", 2)
         return d
+    if name == "Harbor":  # a louvred vent: at home in a container or a warehouse wall
+        d.rect(5, 5, 40, 50, "#d9dee2", rx=3, stroke=OUTLINE, sw=3)
+        for y in range(12, 52, 8):
+            d.line([(10, y), (40, y + 3)], "#5a6670", 3.5)
+        return d
     d.rect(3, 3, 44, 54, p["frame"], rx=2, stroke=OUTLINE, sw=3)
     d.rect(9, 9, 32, 42, p["glass"])
     d.line([(25, 9), (25, 51)], p["frame"], 3)
