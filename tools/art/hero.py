@@ -178,7 +178,7 @@ def poses():
     out["Tumble"] = Pose(torso=-60, spin=-50, front_leg=(80, 120), back_leg=(20, 80),
                          front_arm=(-160, -130), back_arm=(170, 140), face="hurt")
     out["Falling"] = Pose(torso=0, front_leg=(20, -20), back_leg=(-25, -50),
-                          front_arm=(160, 150), back_arm=(-160, -150), face="hurt")
+                          front_arm=(160, 150), back_arm=(-160, -150), face="focus")
     out["PowerUp"] = Pose(torso=0, front_leg=(25, 5), back_leg=(-25, -5),
                           front_arm=(120, 150), back_arm=(-120, -150), face="grin")
     out["Land"] = Pose(torso=28, front_leg=(60, -20), back_leg=(-20, -100),
