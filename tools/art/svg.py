@@ -109,8 +109,3 @@ def polar(origin, length, degrees):
     r = math.radians(degrees)
     return (origin[0] + length * math.sin(r), origin[1] + length * math.cos(r))
 
-
-def rotate(point, centre, degrees):
-    r = math.radians(degrees)
-    x, y = point[0] - centre[0], point[1] - centre[1]
-    return (centre[0] + x * math.cos(r) - y * math.sin(r), centre[1] + x * math.sin(r) + y * math.cos(r))
