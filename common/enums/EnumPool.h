@@ -5,6 +5,7 @@
 #include "common/enums/IEnum.h"
 #include "common/enums/IIndexed.h"
 #include "common/util/FlaggedList.h"
+#include "common/save/SaveProcessor.h"
 #include "common/util/ISerializerStringConverter.h"
 
 #include <any>
@@ -42,6 +43,16 @@ class EnumPool : public util::ISerializerStringConverter {
     const auto* member = std::any_cast<std::shared_ptr<T>>(&obj);
     if (!member || !*member) return std::nullopt;
     return (*member)->Name();
+  }
+
+ // After a load: numbers the members by their place and registers the pool as the text
+  // converter of T, so that references to members are stored as names. The processor keeps a
+  // converter over the members as they are now (they stay alive as long as it does).
+  void OnDeserialize(save::SaveProcessor& processor) {
+    for (int i = 0; i < _enums.Count(); ++i) _enums[i]->InitializeIndex(i);
+    auto snapshot = std::make_shared<std::remove_cvref_t<decltype(*this)>>();
+    snapshot->_enums.AddRange(_enums.ReadOnly());
+    processor.SetConverter(engine::meta::Describe<T>(), std::move(snapshot));
   }
 
  private:

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "common/enums/Enumed.h"
+#include "common/save/SaveProcessor.h"
 #include "common/util/FlaggedList.h"
 #include "common/util/IFlaggedReadOnlyList.h"
 
@@ -38,6 +39,11 @@ class EnumedExample : public Enumed {
       if (value->Name() == name) return value;
     }
     return nullptr;
+  }
+  // The instance named by the value the processor holds under T's class name, or nullptr.
+  static const T* CreateFromConfig(save::SaveProcessor& processor) {
+    const auto name = processor.GetAnyValue(engine::meta::Describe<T>().ShortName());
+    return name ? GetByName(*name) : nullptr;
   }
 
  protected:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/flags/IntFlag.h"
+#include "engine/meta/Describe.h"
 #include "common/util/IFlaggedReadOnlyList.h"
 #include "common/util/Presence.h"
 
@@ -14,6 +15,10 @@
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+namespace com::veltorn::common::save {
+class SaveProcessor;
+}
 
 namespace com::veltorn::common::util {
 
@@ -90,6 +95,7 @@ class FlaggedList : public IFlaggedReadOnlyList<T> {
 
   // Recounts after the serializer has loaded the list.
   void OnDeserialize() { _sizeFlag.Value(static_cast<int>(Items().size())); }
+  void OnDeserialize(save::SaveProcessor&) { OnDeserialize(); }
 
  private:
   // `index` when it is below `limit`; throws otherwise.
@@ -107,3 +113,8 @@ class FlaggedList : public IFlaggedReadOnlyList<T> {
 };
 
 }  // namespace com::veltorn::common::util
+
+template <typename T>
+struct engine::meta::GenericListName<com::veltorn::common::util::FlaggedList<T>> {
+  static constexpr const char* value = "FlaggedList";
+};

@@ -1,13 +1,18 @@
-// Compile-time decisions about types that the serializer makes: simple values, lists, arrays
-// and sequences with their element types. Where no element type applies it is void.
+// Decisions about types that the serializer makes: simple values, lists, arrays and sequences
+// with their element types, at compile time (where no element type applies it is void) and at
+// run time over registered descriptions; and calling a registered method by name.
 #pragma once
 
+#include <any>
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <ranges>
 #include <string>
 #include <type_traits>
+#include <vector>
+
+#include "engine/meta/TypeDesc.h"
 
 namespace com::veltorn::common::util {
 
@@ -96,6 +101,23 @@ struct ReflectionUtils {
   static constexpr bool IsCollectionType() {
     return !detail::IsText<std::remove_cv_t<T>>::value && IsIEnumerable<T>();
   }
+
+  // The same decisions at run time. Text is not a collection.
+  static bool IsList(const engine::meta::Value& o) {
+    return o && o.type->kind == engine::meta::TypeKind::List;
+  }
+  static bool IsIEnumerable(const engine::meta::TypeDesc& type,
+                            const engine::meta::TypeDesc** seqType = nullptr) {
+    if (seqType) *seqType = type.IsSequence() ? type.element->declared : nullptr;
+    return type.IsSequence() || type.kind == engine::meta::TypeKind::String;
+  }
+  static bool IsCollectionType(const engine::meta::TypeDesc& type) { return type.IsSequence(); }
+
+  // Calls the public method `methodName` of the object's run-time type whose parameter types
+  // are the types `args` hold and returns its result. Throws
+  // std::invalid_argument when there is no such method.
+  static std::any InvokeMethod(const engine::meta::Value& srcObj, const std::string& methodName,
+                               std::vector<std::any> args);
 };
 
 }  // namespace com::veltorn::common::util

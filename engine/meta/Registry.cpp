@@ -50,6 +50,21 @@ const TypeInfo* Registry::Find(const std::type_info& type) const {
   return it->second;
 }
 
+void Registry::AddFieldAttributes(std::type_index type, std::string field, Attributes attributes) {
+  _pendingAttributes[type].emplace_back(std::move(field), std::move(attributes));
+  if (auto it = _byType.find(type); it != _byType.end() && it->second->desc())
+    ApplyPendingAttributes(*it->second);
+}
+
+void Registry::ApplyPendingAttributes(TypeInfo& info) {
+  auto pending = _pendingAttributes.find(info.type());
+  if (pending == _pendingAttributes.end()) return;
+  for (auto& [field, attributes] : pending->second)
+    if (!info.AddFieldAttributes(field, attributes))
+      throw std::logic_error("no field " + field + " in " + info.name() + " to mark");
+  _pendingAttributes.erase(pending);
+}
+
 const TypeInfo* TypeOf(const Object& object) { return Registry::Get().Find(typeid(object)); }
 
 std::string UnqualifiedName(std::string_view qualified) {

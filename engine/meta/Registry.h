@@ -37,6 +37,12 @@ class Registry {
   void AddEnum(std::type_index type, EnumInfo info);
   const EnumInfo* FindEnum(std::type_index type) const;
 
+  // Attaches attributes to a field of a type registered elsewhere (a library's type that another
+  // library stores), now or when that type registers, whichever comes later.
+  void AddFieldAttributes(std::type_index type, std::string field, Attributes attributes);
+  // Called once a type's description is complete.
+  void ApplyPendingAttributes(TypeInfo& info);
+
  private:
   std::vector<std::unique_ptr<TypeInfo>> _types;
   std::map<std::string, TypeInfo*, std::less<>> _byName;
@@ -45,6 +51,7 @@ class Registry {
   // name comparisons of type_index ordering (the copy path of Instantiate asks for every component).
   mutable std::unordered_map<const std::type_info*, TypeInfo*> _byTypeInfo;
   std::map<std::type_index, EnumInfo> _enums;
+  std::map<std::type_index, std::vector<std::pair<std::string, Attributes>>> _pendingAttributes;
 };
 
 template <typename T>

@@ -7,6 +7,13 @@
 //     t.Method("StartSpawning", &PatternsSpawner::StartSpawning);
 //   }
 //
+// Serializers read attributes on fields, properties, methods and the type itself:
+//
+//   t.Field("level", &Hero::level, engine::meta::Attrs(SerializeDataAttribute(...)));
+//   t.Property("Title", &Hero::Title, &Hero::SetTitle, engine::meta::Attrs(...));
+//   t.Invocable("AfterLoad", &Hero::AfterLoad, {engine::meta::Access::Private, Attrs(...)});
+//   t.Attributes(engine::meta::Attrs(StaticDictionaryAttribute(...)));
+//
 // The registered name is the class name without namespaces. Components get a factory for scene
 // files; other default-constructible types (assets, records) get a plain one.
 #pragma once
@@ -18,9 +25,40 @@
 
 #include "engine/core/Component.h"
 #include "engine/meta/Codec.h"
+#include "engine/meta/Describe.h"
 #include "engine/meta/Registry.h"
 
 namespace engine::meta {
+
+struct MethodOptions {
+  Access access = Access::Public;
+  Attributes attributes;
+};
+
+namespace builder_detail {
+
+// An argument as the parameter A wants it: the value itself, or a pointer to it.
+template <typename A>
+std::remove_cvref_t<A>& Argument(std::any& argument) {
+  using D = std::remove_cvref_t<A>;
+  if (auto* value = std::any_cast<D>(&argument)) return *value;
+  if (auto* pointer = std::any_cast<D*>(&argument); pointer && *pointer) return **pointer;
+  throw std::invalid_argument("an argument does not fit its parameter");
+}
+
+template <typename R, typename... Args, typename F, std::size_t... I>
+std::any CallWith(F&& f, std::span<std::any> arguments, std::index_sequence<I...>) {
+  if (arguments.size() != sizeof...(Args))
+    throw std::invalid_argument("wrong number of arguments");
+  if constexpr (std::is_void_v<R>) {
+    f(Argument<Args>(arguments[I])...);
+    return {};
+  } else {
+    return std::any(f(Argument<Args>(arguments[I])...));
+  }
+}
+
+}  // namespace builder_detail
 
 template <typename T>
 class TypeBuilder {
@@ -58,17 +96,90 @@ class TypeBuilder {
     field.write = [member](const void* object) {
       return Codec<F>::Write(static_cast<const T*>(object)->*member);
     };
+    field.address = [member](void* object) -> void* { return &(static_cast<T*>(object)->*member); };
+    field.slot = &SlotFor<F>();
+    field.memberPointer = member;
     _info.AddField(std::move(field));
+    return *this;
+  }
+
+  template <typename F, typename C>
+  TypeBuilder& Field(std::string name, F C::*member, Attributes attributes) {
+    return Field(std::move(name), member, {}, std::move(attributes));
+  }
+  template <typename F, typename C>
+  TypeBuilder& Field(std::string name, F C::*member, std::initializer_list<const char*> markers,
+                     Attributes attributes) {
+    Field(std::move(name), member, markers);
+    _info.AddAttributesToLastField(std::move(attributes));
+    return *this;
+  }
+
+  // A value read through `get` and written through `set`.
+  template <typename V, typename C, typename S>
+  TypeBuilder& Property(std::string name, V (C::*get)() const, void (C::*set)(S),
+                        Attributes attributes = {}) {
+    static_assert(std::is_base_of_v<C, T>);
+    using Plain = std::remove_cvref_t<V>;
+    static_assert(std::is_same_v<Plain, std::remove_cvref_t<S>>);
+    PropertyInfo property;
+    property.name = std::move(name);
+    property.slot = &SlotFor<Plain>();
+    property.get = [get](const void* object) {
+      auto copy = std::make_shared<Plain>((static_cast<const T*>(object)->*get)());
+      return Value{copy.get(), copy, &Describe<Plain>()};
+    };
+    property.set = [set](void* object, const Value& value) {
+      Plain copy{};
+      SlotFor<Plain>().set(&copy, value);
+      (static_cast<T*>(object)->*set)(std::move(copy));
+    };
+    property.attributes = std::move(attributes);
+    _info.AddProperty(std::move(property));
+    return *this;
+  }
+
+  // A method called by reflection only (not from data files).
+  template <typename R, typename C, typename... Args>
+  TypeBuilder& Invocable(std::string name, R (C::*method)(Args...), MethodOptions options = {}) {
+    return AddInvocable<R, Args...>(std::move(name), std::move(options), false,
+        [method](void* object, auto&&... args) -> R {
+          return (static_cast<T*>(object)->*method)(std::forward<decltype(args)>(args)...);
+        });
+  }
+  template <typename R, typename C, typename... Args>
+  TypeBuilder& Invocable(std::string name, R (C::*method)(Args...) const, MethodOptions options = {}) {
+    return AddInvocable<R, Args...>(std::move(name), std::move(options), false,
+        [method](void* object, auto&&... args) -> R {
+          return (static_cast<const T*>(object)->*method)(std::forward<decltype(args)>(args)...);
+        });
+  }
+  template <typename R, typename... Args>
+  TypeBuilder& StaticInvocable(std::string name, R (*function)(Args...), MethodOptions options = {}) {
+    return AddInvocable<R, Args...>(std::move(name), std::move(options), true,
+        [function](void*, auto&&... args) -> R {
+          return function(std::forward<decltype(args)>(args)...);
+        });
+  }
+
+  // Markers on the type itself.
+  TypeBuilder& Attributes(const meta::Attributes& attributes) {
+    _info.AddAttributes(attributes);
     return *this;
   }
 
   template <typename C>
   TypeBuilder& Method(std::string name, void (C::*method)()) {
-    _info.AddMethod({std::move(name),
-                     [method](void* object, const nlohmann::json&) {
-                       (static_cast<T*>(object)->*method)();
-                     },
-                     false});
+    MethodInfo info{std::move(name),
+                    [method](void* object, const nlohmann::json&) {
+                      (static_cast<T*>(object)->*method)();
+                    },
+                    false};
+    info.call = [method](void* object, std::span<std::any> arguments) {
+      return builder_detail::CallWith<void>(
+          [&] { (static_cast<T*>(object)->*method)(); }, arguments, std::index_sequence<>{});
+    };
+    _info.AddMethod(std::move(info));
     return *this;
   }
 
@@ -92,10 +203,33 @@ class TypeBuilder {
                        (static_cast<T*>(object)->*method)(value);
                      },
                      true});
+    _info.LastMethod().parameters = {typeid(Arg)};
+    _info.LastMethod().call = [method](void* object, std::span<std::any> arguments) {
+      return builder_detail::CallWith<void, A>(
+          [&](auto&& arg) { (static_cast<T*>(object)->*method)(arg); }, arguments,
+          std::index_sequence<0>{});
+    };
     return *this;
   }
 
  private:
+  template <typename R, typename... Args, typename F>
+  TypeBuilder& AddInvocable(std::string name, MethodOptions options, bool isStatic, F f) {
+    MethodInfo info;
+    info.name = std::move(name);
+    info.parameters = {std::type_index(typeid(std::remove_cvref_t<Args>))...};
+    info.access = options.access;
+    info.isStatic = isStatic;
+    info.attributes = std::move(options.attributes);
+    info.call = [f](void* object, std::span<std::any> arguments) {
+      return builder_detail::CallWith<R, Args...>(
+          [&](auto&&... args) -> R { return f(object, std::forward<decltype(args)>(args)...); },
+          arguments, std::index_sequence_for<Args...>{});
+    };
+    _info.AddMethod(std::move(info));
+    return *this;
+  }
+
   TypeInfo& _info;
 };
 
@@ -113,8 +247,10 @@ bool RegisterType(const char* qualifiedName, void (*describe)(TypeBuilder<T>&)) 
   }
   info.SetFactories(std::move(create), std::move(createComponent));
   info.SetIsComponentType(std::is_base_of_v<Component, T>);
+  info.SetDesc(&Describe<T>());
   TypeBuilder<T> builder(info);
   describe(builder);
+  Registry::Get().ApplyPendingAttributes(info);
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/meta/Registry.h"
+#include "engine/meta/TypeDesc.h"
 
 namespace engine::meta {
 
@@ -24,9 +25,40 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
 }
 
 FieldInfo& TypeInfo::AddField(FieldInfo field) {
+  _memberOrder.emplace_back(false, _fields.size());
   _fields.push_back(std::move(field));
   return _fields.back();
 }
+
+void TypeInfo::AddProperty(PropertyInfo property) {
+  _memberOrder.emplace_back(true, _properties.size());
+  _properties.push_back(std::move(property));
+}
+
+void TypeInfo::AddAttributes(const Attributes& attributes) {
+  _attributes.insert(_attributes.end(), attributes.begin(), attributes.end());
+}
+
+std::vector<MemberInfo> TypeInfo::DeclaredMembers() const {
+  std::vector<MemberInfo> members;
+  members.reserve(_memberOrder.size());
+  for (const auto& [isProperty, index] : _memberOrder) {
+    if (isProperty) members.push_back({this, nullptr, &_properties[index]});
+    else members.push_back({this, &_fields[index], nullptr});
+  }
+  return members;
+}
+
+bool TypeInfo::AddFieldAttributes(std::string_view field, const Attributes& attributes) {
+  for (FieldInfo& info : _fields) {
+    if (info.name != field) continue;
+    info.attributes.insert(info.attributes.end(), attributes.begin(), attributes.end());
+    return true;
+  }
+  return false;
+}
+
+bool TypeInfo::IsAbstract() const { return _desc && _desc->isAbstract; }
 
 void TypeInfo::ForEachField(void* object,
                             const std::function<void(const FieldInfo&, void*)>& fn) const {

@@ -5,8 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <any>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -32,6 +34,31 @@ class LoadContext {
                                           const std::type_info& wanted) = 0;
 };
 
+struct SlotOps;
+struct TypeDesc;
+struct Value;
+class TypeInfo;
+
+// A marker value attached to a type, field, property or method; code that reads markers looks
+// for its own classes with FindAttribute.
+class Attribute {
+ public:
+  virtual ~Attribute() = default;
+};
+using Attributes = std::vector<std::shared_ptr<const Attribute>>;
+
+template <typename... A>
+Attributes Attrs(A... attributes) {
+  return {std::make_shared<const A>(std::move(attributes))...};
+}
+// The first attribute that is an A (or derives from A); nullptr when there is none.
+template <typename A>
+const A* FindAttribute(const Attributes& attributes) {
+  for (const auto& attribute : attributes)
+    if (const auto* found = dynamic_cast<const A*>(attribute.get())) return found;
+  return nullptr;
+}
+
 // Maps an object of an original subtree to its copy; others map to themselves.
 using RefRemap = std::function<Object*(Object*)>;
 
@@ -43,15 +70,50 @@ struct FieldInfo {
   std::function<void(void* object, const RefRemap&)> remap;  // empty: holds no references
   std::function<void(void* object, const nlohmann::json&, LoadContext&)> read;
   std::function<nlohmann::json(const void* object)> write;
+  // Where the field lives in an object of its declaring type, and how it holds its value.
+  std::function<void*(void* object)> address;
+  std::any memberPointer;  // the F C::* it was registered with
+  const SlotOps* slot = nullptr;
+  Attributes attributes;
 
   bool HasMarker(std::string_view marker) const;
 };
 
+// A value reached through a getter and a setter of its declaring type.
+struct PropertyInfo {
+  std::string name;
+  const SlotOps* slot = nullptr;  // the value's type, held in place
+  std::function<Value(const void* object)> get;  // an owned copy
+  std::function<void(void* object, const Value&)> set;
+  Attributes attributes;
+};
+
+enum class Access { Public, Protected, Private };
+
 struct MethodInfo {
   std::string name;
-  // Argument is null for methods without a parameter.
+  // Argument is null for methods without a parameter. Empty for methods registered only for
+  // calls by reflection.
   std::function<void(void* object, const nlohmann::json& argument)> invoke;
   bool takesArgument = false;
+  // Calls with arguments of the parameters' types (a reference parameter also takes a pointer);
+  // throws std::invalid_argument for other arguments. The result is empty for void.
+  std::function<std::any(void* object, std::span<std::any> arguments)> call{};
+  std::vector<std::type_index> parameters{};
+  Access access = Access::Public;
+  bool isStatic = false;
+  Attributes attributes{};
+};
+
+// A field or a property as the type declares it.
+struct MemberInfo {
+  const TypeInfo* declaring = nullptr;
+  const FieldInfo* field = nullptr;
+  const PropertyInfo* property = nullptr;
+
+  const std::string& name() const { return field ? field->name : property->name; }
+  const Attributes& attributes() const { return field ? field->attributes : property->attributes; }
+  const SlotOps& slot() const { return field ? *field->slot : *property->slot; }
 };
 
 class TypeInfo {
@@ -79,6 +141,13 @@ class TypeInfo {
   // The method and the object cast to its declaring type; {nullptr, nullptr} when absent.
   std::pair<const MethodInfo*, void*> BindMethod(void* object, std::string_view name) const;
   bool HasMethod(std::string_view name) const;
+  // What this type itself declares (no bases), in registration order.
+  std::vector<MemberInfo> DeclaredMembers() const;
+  const std::vector<MethodInfo>& DeclaredMethods() const { return _methods; }
+  const Attributes& attributes() const { return _attributes; }
+  // The shape of the registered C++ type.
+  const TypeDesc* desc() const { return _desc; }
+  bool IsAbstract() const;
 
   std::unique_ptr<Component> CreateComponent() const;
   std::shared_ptr<void> Create() const;
@@ -93,7 +162,14 @@ class TypeInfo {
     _createComponent = std::move(createComponent);
   }
   FieldInfo& AddField(FieldInfo field);
+  void AddProperty(PropertyInfo property);
   void AddMethod(MethodInfo method) { _methods.push_back(std::move(method)); }
+  void AddAttributes(const Attributes& attributes);
+  void AddAttributesToLastField(Attributes attributes) { _fields.back().attributes = std::move(attributes); }
+  // False when this type declares no such field.
+  bool AddFieldAttributes(std::string_view field, const Attributes& attributes);
+  MethodInfo& LastMethod() { return _methods.back(); }
+  void SetDesc(const TypeDesc* desc) { _desc = desc; }
   // Casts a pointer to this type into a pointer to its base (multiple inheritance safe).
   std::function<void*(void*)> toBase;
 
@@ -107,6 +183,10 @@ class TypeInfo {
   std::function<std::unique_ptr<Component>()> _createComponent;
   std::vector<FieldInfo> _fields;
   std::vector<MethodInfo> _methods;
+  std::vector<PropertyInfo> _properties;
+  std::vector<std::pair<bool, std::size_t>> _memberOrder;  // {is a property, index}
+  Attributes _attributes;
+  const TypeDesc* _desc = nullptr;
 };
 
 }  // namespace engine::meta

@@ -1,0 +1,148 @@
+#include "common/serialization/SerializeUtils.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <stdexcept>
+#include <system_error>
+
+#include "common/serialization/SerializeExceptions.h"
+#include "engine/meta/Registry.h"
+
+namespace com::veltorn::common::serialization {
+
+using engine::meta::TypeDesc;
+using engine::meta::TypeKind;
+using engine::meta::Value;
+
+namespace {
+
+template <typename T>
+std::string NumberText(const void* pointer) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, *static_cast<const T*>(pointer));
+  return std::string(buffer, result.ptr);
+}
+
+[[noreturn]] void CannotConvert(const std::string& text, const TypeDesc& type) {
+  throw SerializeError("Cannot convert \"" + text + "\" to " + type.ShortName());
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+template <typename T>
+void ParseNumber(const std::string& text, void* out, const TypeDesc& type) {
+  std::string_view view = Trimmed(text);
+  if (!view.empty() && view.front() == '+') view.remove_prefix(1);
+  T number{};
+  const char* end = view.data() + view.size();
+  const auto [stop, error] = std::from_chars(view.data(), end, number);
+  if (view.empty() || error != std::errc{} || stop != end) CannotConvert(text, type);
+  *static_cast<T*>(out) = number;
+}
+
+const engine::meta::EnumInfo& EnumNames(const TypeDesc& type) {
+  const auto* info = engine::meta::Registry::Get().FindEnum(type.type);
+  if (!info) throw SerializeError("Enumeration " + type.ShortName() + " is not registered");
+  return *info;
+}
+
+std::string WithoutTabsAndLineFeeds(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (c != '\t' && c != '\n') out += c;
+  return out;
+}
+
+}  // namespace
+
+std::string SerializeUtils::GetTypeFriendlyName(const TypeDesc* type) {
+  if (!type) throw std::invalid_argument("type");
+  if (type->kind == TypeKind::Array) {
+    return "Array" + std::to_string(type->arrayRank) + "Of" +
+           GetTypeFriendlyName(type->element->declared);
+  }
+  const std::string& name = type->ShortName();
+  if (type->genericArguments.empty()) return name;
+  if (!name.empty() && name.front() == '`') throw SerializeError("Bad type name: " + name);
+  std::string friendly = name.substr(0, name.find('`')) + "Of";
+  for (const TypeDesc* argument : type->genericArguments) friendly += GetTypeFriendlyName(argument);
+  return friendly;
+}
+
+std::string SerializeUtils::ToText(const Value& value) {
+  const void* p = value.ptr;
+  switch (value.type->kind) {
+    case TypeKind::Boolean: return *static_cast<const bool*>(p) ? "True" : "False";
+    case TypeKind::Char: return std::string(1, *static_cast<const char*>(p));
+    case TypeKind::SByte: return NumberText<std::int8_t>(p);
+    case TypeKind::Byte: return NumberText<std::uint8_t>(p);
+    case TypeKind::Int16: return NumberText<std::int16_t>(p);
+    case TypeKind::UInt16: return NumberText<std::uint16_t>(p);
+    case TypeKind::Int32: return NumberText<std::int32_t>(p);
+    case TypeKind::UInt32: return NumberText<std::uint32_t>(p);
+    case TypeKind::Int64: return NumberText<std::int64_t>(p);
+    case TypeKind::UInt64: return NumberText<std::uint64_t>(p);
+    case TypeKind::Single: return NumberText<float>(p);
+    case TypeKind::Double: return NumberText<double>(p);
+    case TypeKind::String: return *static_cast<const std::string*>(p);
+    case TypeKind::Enum: {
+      const long long number = value.type->toNumber(p);
+      for (const auto& [name, n] : EnumNames(*value.type).values)
+        if (n == number) return name;
+      return std::to_string(number);
+    }
+    default: throw SerializeError(value.type->ShortName() + " is not a basic type");
+  }
+}
+
+void SerializeUtils::FromText(const TypeDesc& type, Value& value, const std::string& text) {
+  if (!value) value = type.Create();
+  void* p = value.ptr;
+  switch (type.kind) {
+    case TypeKind::Boolean: {
+      const std::string_view t = Trimmed(text);
+      auto is = [&](std::string_view word) {
+        if (t.size() != word.size()) return false;
+        for (size_t i = 0; i < t.size(); ++i)
+          if (std::tolower(static_cast<unsigned char>(t[i])) != word[i]) return false;
+        return true;
+      };
+      if (is("true")) *static_cast<bool*>(p) = true;
+      else if (is("false")) *static_cast<bool*>(p) = false;
+      else CannotConvert(text, type);
+      return;
+    }
+    case TypeKind::Char:
+      if (text.size() != 1) CannotConvert(text, type);
+      *static_cast<char*>(p) = text[0];
+      return;
+    case TypeKind::SByte: return ParseNumber<std::int8_t>(text, p, type);
+    case TypeKind::Byte: return ParseNumber<std::uint8_t>(text, p, type);
+    case TypeKind::Int16: return ParseNumber<std::int16_t>(text, p, type);
+    case TypeKind::UInt16: return ParseNumber<std::uint16_t>(text, p, type);
+    case TypeKind::Int32: return ParseNumber<std::int32_t>(text, p, type);
+    case TypeKind::UInt32: return ParseNumber<std::uint32_t>(text, p, type);
+    case TypeKind::Int64: return ParseNumber<std::int64_t>(text, p, type);
+    case TypeKind::UInt64: return ParseNumber<std::uint64_t>(text, p, type);
+    case TypeKind::Single: return ParseNumber<float>(text, p, type);
+    case TypeKind::Double: return ParseNumber<double>(text, p, type);
+    case TypeKind::String: *static_cast<std::string*>(p) = WithoutTabsAndLineFeeds(text); return;
+    case TypeKind::Enum:
+      for (const auto& [name, n] : EnumNames(type).values) {
+        if (name == text) {
+          type.fromNumber(p, n);
+          return;
+        }
+      }
+      throw SerializeError("Requested value '" + text + "' was not found in " + type.ShortName());
+    default: throw SerializeError(type.ShortName() + " is not a basic type");
+  }
+}
+
+}  // namespace com::veltorn::common::serialization

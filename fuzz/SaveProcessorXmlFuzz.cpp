@@ -1,0 +1,89 @@
+// Loads arbitrary bytes as a stored object graph: malformed XML, unknown type names, values that
+// do not convert and deep nesting must end in an error, never a crash or a hang.
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "common/save/SaveProcessorXml.h"
+#include "common/serialization/SerializeAttribute.h"
+#include "engine/meta/Type.h"
+
+namespace {
+
+using namespace com::veltorn::common::serialization;
+using engine::meta::Attrs;
+
+enum class FuzzMood { Calm, Angry };
+
+class FuzzShape {
+ public:
+  virtual ~FuzzShape() = default;
+  float size = 0;
+};
+class FuzzCircle : public FuzzShape {};
+class FuzzBox : public FuzzShape {
+ public:
+  std::vector<int> corners;
+};
+
+struct FuzzPart {
+  std::string label;
+  double weight = 0;
+};
+
+struct FuzzRoot {
+  int count = 0;
+  bool flag = false;
+  std::string name;
+  FuzzMood mood = FuzzMood::Calm;
+  FuzzPart part;
+  std::shared_ptr<FuzzShape> shape;
+  std::vector<std::shared_ptr<FuzzShape>> shapes;
+  std::vector<FuzzPart> parts;
+  std::vector<std::vector<unsigned char>> grid;
+};
+
+}  // namespace
+
+VORN_ENUM(FuzzMood, {{"Calm", FuzzMood::Calm}, {"Angry", FuzzMood::Angry}});
+VORN_TYPE(FuzzShape) { t.Field("size", &FuzzShape::size, Attrs(SerializeAsAttributeAttribute())); }
+VORN_TYPE(FuzzCircle) { t.Base<FuzzShape>(); }
+VORN_TYPE(FuzzBox) {
+  t.Base<FuzzShape>();
+  t.Field("corners", &FuzzBox::corners, Attrs(SerializeCollectionAttribute()));
+}
+VORN_TYPE(FuzzPart) {
+  t.Field("label", &FuzzPart::label, Attrs(SerializeAsAttributeAttribute()));
+  t.Field("weight", &FuzzPart::weight, Attrs(SerializeDataAttribute()));
+}
+VORN_TYPE(FuzzRoot) {
+  t.Field("count", &FuzzRoot::count, Attrs(SerializeDataAttribute("count", FieldRequired::True)));
+  t.Field("flag", &FuzzRoot::flag, Attrs(SerializeAsAttributeAttribute()));
+  t.Field("name", &FuzzRoot::name, Attrs(SerializeDataAttribute()));
+  t.Field("mood", &FuzzRoot::mood, Attrs(SerializeAsAttributeAttribute()));
+  t.Field("part", &FuzzRoot::part, Attrs(SerializeDataAttribute(FieldOmitName::True)));
+  t.Field("shape", &FuzzRoot::shape, Attrs(SerializeInheritedAttribute("shape")));
+  t.Field("shapes", &FuzzRoot::shapes, Attrs(SerializeCollectionAttribute()));
+  t.Field("parts", &FuzzRoot::parts, Attrs(SerializeCollectionAttribute(FieldOmitName::True)));
+  t.Field("grid", &FuzzRoot::grid, Attrs(SerializeCollectionAttribute()));
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using com::veltorn::common::save::SaveProcessorXml;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  try {
+    SaveProcessorXml loading(text, std::nullopt);
+    FuzzRoot root;
+    loading.LoadObject(root);
+    // What loaded must save again.
+    SaveProcessorXml saving(std::nullopt);
+    saving.SaveObject(root);
+    (void)saving.ToText();
+  } catch (const std::exception&) {
+    // Bad input is refused with an error; that is the expected outcome.
+  }
+  return 0;
+}

@@ -1,0 +1,237 @@
+#include "common/save/SaveProcessorXml.h"
+
+#include <gtest/gtest.h>
+
+#include "common/serialization/MemberWrapper.h"
+#include "common/serialization/SerializeExceptions.h"
+#include "tests/support/SerialFixtures.h"
+
+using namespace serial_fixtures;
+using com::veltorn::common::save::SaveLoadParams;
+using com::veltorn::common::save::SaveProcessorXml;
+using com::veltorn::common::serialization::SerializeError;
+
+namespace {
+
+template <typename T>
+std::string Stored(const T& object) {
+  SaveProcessorXml processor(std::nullopt);
+  processor.SaveObject(object);
+  return processor.ToText();
+}
+
+template <typename T>
+T Loaded(const std::string& xml) {
+  SaveProcessorXml processor(xml, std::nullopt);
+  T object;
+  processor.LoadObject(object);
+  return object;
+}
+
+TEST(SaveProcessorXml, StoresAttributesAndLevelsAndDropsWhatWroteNothing) {
+  Hero hero;
+  hero.level = 3;
+  hero.title = "Red";
+  hero.weapon = std::make_shared<Sword>();
+  EXPECT_EQ(Stored(hero), "<Hero title=\"Red\">\n  <level>3</level>\n</Hero>\n");
+}
+
+TEST(SaveProcessorXml, StoresTheExactDocumentOfSmallFixtures) {
+  Hero archer;
+  archer.weapon = std::make_shared<Bow>();
+  static_cast<Bow&>(*archer.weapon).arrows = 5;
+  Flat flat;
+  flat.at = {1, 2};
+  flat.count.value = 7;
+  Soldier soldier;
+  soldier.hp = 9;
+  soldier.rank = 2;
+  Armory armory;
+  armory.numbers = {4, 5};
+  armory.weapons = {std::make_shared<Bow>(), std::make_shared<Sword>(), nullptr};
+  armory.points = {{1, 1}};
+  struct Case {
+    std::string what, stored, expected;
+  } cases[] = {
+      {"a derived value sits in a level named after its type", Stored(archer),
+       "<Hero title=\"\">\n  <level>0</level>\n  <weapon>\n    <Bow arrows=\"5\" />\n"
+       "  </weapon>\n</Hero>\n"},
+      {"an omitted outer name writes into the parent; an empty text stays", Stored(flat),
+       "<Flat x=\"1\" y=\"2\" count=\"7\">\n  <remark></remark>\n</Flat>\n"},
+      {"own members first, then the base's", Stored(soldier),
+       "<Soldier>\n  <rank>2</rank>\n  <hp>9</hp>\n</Soldier>\n"},
+      {"each element under its own type, an empty one kept; empty slots left out", Stored(armory),
+       "<Armory>\n  <numbers>\n    <Int32>4</Int32>\n    <Int32>5</Int32>\n  </numbers>\n"
+       "  <weapons>\n    <Bow arrows=\"0\" />\n    <Sword></Sword>\n  </weapons>\n"
+       "  <Point x=\"1\" y=\"1\" />\n</Armory>\n"},
+      {"only the root is left when nothing was written", Stored(Armory{}), "<Armory />\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.stored, c.expected) << c.what;
+}
+
+TEST(SaveProcessorXml, RoundTripsEveryBasicKind) {
+  Basics basics;
+  basics.flag = true;
+  basics.letter = 'Z';
+  basics.tiny = -7;
+  basics.small = 65535;
+  basics.big = -9007199254740993LL;
+  basics.huge = 18446744073709551615ULL;
+  basics.ratio = 0.1f;
+  basics.precise = 1e-300;
+  basics.text = "Привет, <мир> & \"всё\"";
+  basics.mood = Mood::Angry;
+  const std::string xml = Stored(basics);
+  EXPECT_NE(xml.find("<ratio>0.1</ratio>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<flag>True</flag>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("mood=\"Angry\""), std::string::npos) << xml;
+  const Basics back = Loaded<Basics>(xml);
+  EXPECT_EQ(back.flag, true);
+  EXPECT_EQ(back.letter, 'Z');
+  EXPECT_EQ(back.tiny, -7);
+  EXPECT_EQ(back.small, 65535);
+  EXPECT_EQ(back.big, basics.big);
+  EXPECT_EQ(back.huge, basics.huge);
+  EXPECT_EQ(back.ratio, 0.1f);
+  EXPECT_EQ(back.precise, 1e-300);
+  EXPECT_EQ(back.text, basics.text);
+  EXPECT_EQ(back.mood, Mood::Angry);
+}
+
+TEST(SaveProcessorXml, RoundTripsCompositePolymorphicAndCollectionMembers) {
+  Hero hero;
+  hero.level = 12;
+  hero.title = "Blue";
+  auto bow = std::make_shared<Bow>();
+  bow->arrows = 30;
+  hero.weapon = bow;
+  const Hero heroBack = Loaded<Hero>(Stored(hero));
+  EXPECT_EQ(heroBack.level, 12);
+  EXPECT_EQ(heroBack.title, "Blue");
+  ASSERT_NE(dynamic_cast<Bow*>(heroBack.weapon.get()), nullptr);
+  EXPECT_EQ(static_cast<Bow&>(*heroBack.weapon).arrows, 30);
+
+  Armory armory;
+  armory.numbers = {1, -2, 3};
+  armory.weapons = {std::make_shared<Sword>(), bow};
+  armory.points = {{1, 2}, {3, 4}};
+  const Armory armoryBack = Loaded<Armory>(Stored(armory));
+  EXPECT_EQ(armoryBack.numbers, armory.numbers);
+  ASSERT_EQ(armoryBack.weapons.size(), 2u);
+  EXPECT_NE(dynamic_cast<Sword*>(armoryBack.weapons[0].get()), nullptr);
+  EXPECT_EQ(dynamic_cast<Bow&>(*armoryBack.weapons[1]).arrows, 30);
+  ASSERT_EQ(armoryBack.points.size(), 2u);
+  EXPECT_EQ(armoryBack.points[1].y, 4);
+
+  Flat flat;
+  flat.at = {5, 6};
+  flat.count.value = 8;
+  flat.note = "n";
+  const Flat flatBack = Loaded<Flat>(Stored(flat));
+  EXPECT_EQ(flatBack.at.x, 5);
+  EXPECT_EQ(flatBack.count.value, 8);
+  EXPECT_EQ(flatBack.note, "n");
+
+  Gauge gauge;
+  gauge.SetLevel(4);
+  EXPECT_EQ(Stored(gauge), "<Gauge Level=\"4\" />\n");
+  EXPECT_EQ(Loaded<Gauge>(Stored(gauge)).Level(), 4);
+}
+
+TEST(SaveProcessorXml, LoadsFromTheRootOrItsChildNamedAfterTheType) {
+  EXPECT_EQ(Loaded<Hero>("<Save><Hero><level>4</level></Hero></Save>").level, 4);
+  EXPECT_EQ(Loaded<Hero>("<Anything><level>5</level></Anything>").level, 5);
+}
+
+TEST(SaveProcessorXml, LoadingKeepsWhatTheDocumentDoesNotHoldAndAppendsToLists) {
+  SaveProcessorXml processor("<Armory><numbers><Int32>7</Int32><Bogus>1</Bogus></numbers>"
+                             "<weapons><Sword/><Hero/><Bow arrows='2'/></weapons></Armory>",
+                             std::nullopt);
+  Armory armory;
+  armory.numbers = {1};
+  armory.points = {{9, 9}};
+  processor.LoadObject(armory);
+  EXPECT_EQ(armory.numbers, (std::vector<int>{1, 7}));
+  ASSERT_EQ(armory.weapons.size(), 2u) << "a level that is no weapon type is skipped";
+  EXPECT_EQ(armory.points.size(), 1u);
+}
+
+TEST(SaveProcessorXml, TextLosesEveryTabAndLineFeed) {
+  EXPECT_EQ(Loaded<Basics>("<Basics><text>\ta\nb\t\nc\n</text></Basics>").text, "abc");
+}
+
+TEST(SaveProcessorXml, OnSerializeMethodsAreFoundAtEveryLevelThatSeesThem) {
+  Loud loud;
+  Stored(loud);
+  EXPECT_EQ(loud.shouts, 2) << "public, seen from Loud and from Quiet";
+  EXPECT_EQ(loud.whispers, 1) << "private, seen from Quiet only";
+  SaveProcessorXml processor("<Loud />", std::nullopt);
+  processor.LoadObject(loud);
+  EXPECT_EQ(loud.loads, 1);
+}
+
+TEST(SaveProcessorXml, SavableSwitchesChooseTheMembers) {
+  Savables savables{1, 2};
+  SaveProcessorXml only(SaveLoadParams{false, true});
+  only.SaveObject(savables);
+  EXPECT_EQ(only.ToText(), "<Savables>\n  <kept>1</kept>\n</Savables>\n");
+
+  Savables target{10, 20};
+  SaveProcessorXml skip("<Savables><kept>1</kept><skipped>2</skipped></Savables>",
+                        SaveLoadParams{true, false});
+  skip.LoadObject(target);
+  EXPECT_EQ(target.kept, 10);
+  EXPECT_EQ(target.skipped, 2);
+}
+
+TEST(SaveProcessorXml, BadDocumentsGiveTheirErrors) {
+  struct Case {
+    std::string xml, message;
+  } cases[] = {
+      {"<Hero><level>3</level>", "Bad XML at offset"},
+      {"", "Bad XML"},
+      {"<Hero><level>1</level><level>2</level></Hero>", "Too much elements with name level"},
+      {"<Hero><level>three</level></Hero>", "Cannot convert \"three\" to Int32"},
+      {"<Hero><level></level></Hero>", "Cannot convert \"\" to Int32"},
+      {"<Hero><level>99999999999</level></Hero>", "Cannot convert \"99999999999\" to Int32"},
+      {"<Basics mood='angry'/>", "Requested value 'angry' was not found in Mood"},
+      {"<Basics><flag>yes</flag></Basics>", "Cannot convert \"yes\" to Boolean"},
+      {"<Needy where='1'><must>1</must></Needy>", "ComplexTypeWrapper: Can't load as attribute : "},
+  };
+  for (const Case& c : cases) {
+    try {
+      SaveProcessorXml processor(c.xml, std::nullopt);
+      if (c.xml.find("Needy") != std::string::npos) {
+        Needy needy;
+        processor.LoadObject(needy);
+      } else if (c.xml.find("Basics") != std::string::npos) {
+        Basics basics;
+        processor.LoadObject(basics);
+      } else {
+        Hero hero;
+        processor.LoadObject(hero);
+      }
+      ADD_FAILURE() << "no error for " << c.xml;
+    } catch (const SerializeError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+          << c.xml << " gave: " << e.what();
+    }
+  }
+}
+
+TEST(SaveProcessorXml, ARequiredMemberNamesItselfAndTheLastTenMembersLoaded) {
+  com::veltorn::common::serialization::MemberWrapper::memberLoadingMem().clear();
+  Loaded<Basics>("<Basics/>");  // ten names: flag ... mood
+  SaveProcessorXml processor("<Needy/>", std::nullopt);
+  Needy needy;
+  try {
+    processor.LoadObject(needy);
+    FAIL();
+  } catch (const SerializeError& e) {
+    EXPECT_STREQ(e.what(),
+                 "Field must in class Needy is required, but wasn't loaded"
+                 "letter, tiny, small, big, huge, ratio, precise, text, mood, must, ");
+  }
+}
+
+}  // namespace

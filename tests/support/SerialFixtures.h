@@ -1,0 +1,132 @@
+// Small stored types for the serializer's tests: a hero with an attribute, a level member and a
+// polymorphic weapon, collections, properties, marked methods and a type that holds itself.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/save/SaveProcessor.h"
+
+namespace serial_fixtures {
+
+enum class Mood { Calm = 0, Angry = 2 };
+
+class Weapon {
+ public:
+  virtual ~Weapon() = default;
+  virtual int Reach() const = 0;
+};
+class Sword : public Weapon {
+ public:
+  int Reach() const override { return 1; }
+};
+class Bow : public Weapon {
+ public:
+  int Reach() const override { return 10; }
+  int arrows = 0;
+};
+
+struct Hero {
+  int level = 0;
+  std::string title;
+  std::shared_ptr<Weapon> weapon;
+};
+
+// Every basic kind, as levels.
+struct Basics {
+  bool flag = false;
+  char letter = 'a';
+  signed char tiny = 0;
+  unsigned short small = 0;
+  long long big = 0;
+  unsigned long long huge = 0;
+  float ratio = 0;
+  double precise = 0;
+  std::string text;
+  Mood mood = Mood::Calm;
+};
+
+struct Point {
+  int x = 0;
+  int y = 0;
+};
+
+// A member whose content goes straight into the parent, and a one-member record as attribute.
+struct Counter {
+  int value = 0;
+};
+struct Flat {
+  Point at;
+  Counter count;
+  std::string note;
+};
+
+struct Unit {
+  int hp = 0;
+};
+struct Soldier : Unit {
+  int rank = 0;
+};
+
+struct Armory {
+  std::vector<int> numbers;
+  std::vector<std::shared_ptr<Weapon>> weapons;
+  std::vector<Point> points;
+};
+
+class Gauge {
+ public:
+  int Level() const { return _level; }
+  void SetLevel(int level) { _level = level; }
+  int sets = 0;
+
+ private:
+  int _level = 0;
+};
+
+// Counts its marked methods' calls: the public one is seen from both levels of Loud.
+class Quiet {
+ public:
+  virtual ~Quiet() = default;
+  void Shout(com::veltorn::common::save::SaveProcessor&) { ++shouts; }
+  void Whisper(com::veltorn::common::save::SaveProcessor&) { ++whispers; }
+  void Loaded(com::veltorn::common::save::SaveProcessor&) { ++loads; }
+  int shouts = 0, whispers = 0, loads = 0;
+  int volume = 1;
+};
+class Loud : public Quiet {};
+
+struct Needy {
+  int must = 0;
+  Point where;
+};
+
+struct Savables {
+  int kept = 0;
+  int skipped = 0;
+};
+
+// Two members that both omit their name and allow derived weapons: the stored form would mix
+// them, so the wrapper refuses the type.
+struct Clash {
+  std::shared_ptr<Weapon> left;
+  std::shared_ptr<Weapon> right;
+};
+
+struct Node {
+  int value = 0;
+  std::shared_ptr<Node> next;
+};
+
+struct Tagged {
+  int id = 0;
+  int score = 0;
+  int Id() const { return id; }
+};
+struct Board {
+  std::vector<Tagged> rows;
+  std::vector<std::shared_ptr<Tagged>> shared;
+};
+
+}  // namespace serial_fixtures
