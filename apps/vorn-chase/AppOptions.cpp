@@ -48,6 +48,8 @@ std::variant<AppOptions, int> ParseOptions(int argc, char** argv) {
                "Show the frame time at the top left of the window (F3 shows or hides it)");
   cli.add_flag("--dialog-harness", options.dialogHarness,
                "Developer tool: open the dialog test scene, where space starts a dialog");
+  cli.add_flag("--dev", options.dev,
+               "Developer mode: F12 opens the live tuning inspector; its saved tuning is loaded");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

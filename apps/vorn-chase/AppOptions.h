@@ -23,6 +23,7 @@ struct AppOptions {
   long long traceEvery = 1;    // frames between two trace entries
   bool dialogHarness = false;  // developer tool: the dialog test scene instead of the game
   bool showFrameTime = false;  // the window's frame-time meter from the start
+  bool dev = false;            // developer mode: the live tuning inspector (F12)
 };
 
 // The options, or the exit code when parsing ended the run (--help, --version, a bad option).

@@ -28,6 +28,9 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlHaptics.h"
 #include "engine/sdl/SdlUrlOpener.h"
+#include "game/GameResources.h"
+#include "game/Settings.h"
+#include "ui/inspector/TuningInspector.h"
 
 namespace vorn_app {
 namespace {
@@ -115,6 +118,11 @@ void LoadFirstScene(engine::Application& app, const std::filesystem::path& conte
   app.scenes().LoadSceneNow(firstScene);
 }
 
+void InstallDeveloperTools(const AppOptions& options) {
+  if (options.dev || !GameResources::GetSettings().IsCheatsDisabled)
+    TuningInspector::Install(engine::DataDirectory::Path());
+}
+
 int RunGame(const AppOptions& options) {
   try {
     OpenDataAndLog(options);
@@ -124,8 +132,10 @@ int RunGame(const AppOptions& options) {
     engine::Log::Infof("Content from {}", contentDir.string());
     const int firstScene = options.dialogHarness ? kDialogHarnessScene : 0;
     if (options.headless) {
-      RunHeadless(options,
-                  [&](engine::Application& app) { LoadFirstScene(app, contentDir, firstScene); });
+      RunHeadless(options, [&](engine::Application& app) {
+        LoadFirstScene(app, contentDir, firstScene);
+        InstallDeveloperTools(options);
+      });
       return 0;
     }
     auto backend = MakeSdlBackend(options, contentDir);
@@ -138,6 +148,7 @@ int RunGame(const AppOptions& options) {
       engine::UrlOpener::Install(std::make_unique<engine::SdlUrlOpener>());
     }
     LoadFirstScene(app, contentDir, firstScene);
+    InstallDeveloperTools(options);
     if (options.screenshot) return RunScreenshot(app, sdl, options);
     RunWindow(app, options);
     WindowPrefs::Write(sdl.placement());

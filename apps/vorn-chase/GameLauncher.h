@@ -24,4 +24,7 @@ constexpr int kDialogHarnessScene = 9;
 void LoadFirstScene(engine::Application& app, const std::filesystem::path& contentDir,
                     int firstScene = 0);
 
+// The live tuning inspector, with --dev or when the Settings asset enables cheats.
+void InstallDeveloperTools(const AppOptions& options);
+
 }  // namespace vorn_app

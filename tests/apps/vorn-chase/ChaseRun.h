@@ -97,6 +97,7 @@ class ChaseRun {
                             std::to_string(seed) + " --data-dir " + data.string() + " --script " +
                             scriptFile.string() + " --trace " + traceFile.string() +
                             " --content " + content.string();
+    arguments += extraArguments;
     Trace trace;
     trace.outcome = RunExecutable(arguments);
     std::ifstream in(traceFile);
@@ -106,6 +107,7 @@ class ChaseRun {
 
   TempDir dir;
   fs::path content;
+  std::string extraArguments;  // appended to the command line, with a leading space
 
  private:
   static void QuietVan(const fs::path& sceneFile) {
