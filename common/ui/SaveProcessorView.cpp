@@ -7,6 +7,7 @@
 #include "common/ui/BasicMemberUiView.h"
 #include "common/ui/ComplexMemberUiView.h"
 #include "common/ui/EnumMemberUiView.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/meta/Type.h"
 
@@ -18,10 +19,12 @@ using common::serialization::TypeWrapperPool;
 
 namespace {
 
+// A copy made below the inspector, so that it lives in the inspector's scene (a view made in
+// another scene would go when that scene is unloaded) until its owner moves it into place.
 template <typename View>
-View* Copy(const std::shared_ptr<engine::ObjectTemplate>& view) {
+View* Copy(const std::shared_ptr<engine::ObjectTemplate>& view, engine::Transform& inspector) {
   if (!view) return nullptr;
-  return engine::Instantiate(view->root()).GetComponent<View>();
+  return engine::Instantiate(view->root(), &inspector).GetComponent<View>();
 }
 
 }  // namespace
@@ -41,7 +44,7 @@ IMemberView* SaveProcessorView::CreateView(const std::optional<std::string>& vie
   // An item of a collection of basic values answers to its type's name, so it can be loaded back.
   if (dynamic_cast<const BasicTypeWrapper*>(tw)) return CreateBasicView(viewName ? viewName : tw->Name(), *tw);
   if (!dynamic_cast<const ComplexTypeWrapper*>(tw)) return nullptr;
-  auto* view = Copy<serialization::ComplexMemberUiView>(ComplexMemberUiView);
+  auto* view = Copy<serialization::ComplexMemberUiView>(ComplexMemberUiView, transform());
   if (view) view->Init(viewName, tw, this, allowInheritance);
   return view;
 }
@@ -51,7 +54,7 @@ IMemberView* SaveProcessorView::CreateView(const common::serialization::MemberWr
   if (memberWrapper.IsOneValueView() || dynamic_cast<const BasicTypeWrapper*>(tw))
     return CreateBasicView(memberWrapper.Name, *tw);
   if (!dynamic_cast<const ComplexTypeWrapper*>(tw)) return nullptr;
-  auto* view = Copy<serialization::ComplexMemberUiView>(ComplexMemberUiView);
+  auto* view = Copy<serialization::ComplexMemberUiView>(ComplexMemberUiView, transform());
   if (view) view->Init(memberWrapper, this);
   return view;
 }
@@ -59,11 +62,11 @@ IMemberView* SaveProcessorView::CreateView(const common::serialization::MemberWr
 IMemberView* SaveProcessorView::CreateBasicView(const std::optional<std::string>& viewName,
                                                 const common::serialization::TypeWrapper& tw) {
   if (tw.Type->kind == engine::meta::TypeKind::Enum) {
-    auto* view = Copy<serialization::EnumMemberUiView>(EnumMemberUiView);
+    auto* view = Copy<serialization::EnumMemberUiView>(EnumMemberUiView, transform());
     if (view) view->Init(viewName, *tw.Type);
     return view;
   }
-  auto* view = Copy<serialization::BasicMemberUiView>(BasicMemberUiView);
+  auto* view = Copy<serialization::BasicMemberUiView>(BasicMemberUiView, transform());
   if (view) view->Init(viewName);
   return view;
 }
