@@ -5,6 +5,7 @@
 // 1,000 other connections trickle their TLS handshakes a byte a second, against the same requests
 // without them.
 #include "apps/leaderboard-server/LeaderboardServer.h"
+#include "apps/leaderboard-server/SqliteResultStore.h"
 #include "engine/core/Log.h"
 #include "tests/apps/leaderboard-server/RawConnection.h"
 #include "tests/apps/leaderboard-server/TestCertificate.h"
@@ -60,7 +61,7 @@ void Fill(const std::filesystem::path& database) {
   for (int i = 0; i < kStoredResults; ++i) {
     records.push_back({Email(i < kStoredPlayers ? i : player(random)), score(random), Stamp(i)});
   }
-  ResultStore(database, 1).AddAll(records);
+  SqliteResultStore(database, 1).AddAll(records);
 }
 
 // Milliseconds each request took, by connection and request number, and the wall time of all.
@@ -124,7 +125,7 @@ ServerConfig BenchConfig(const leaderboard_server::testing::TestCertificate& cer
                          const std::filesystem::path& database) {
   ServerConfig config;
   config.port = 0;
-  config.databasePath = database;
+  config.database = database.string();
   config.certificatePath = certificate.certificate;
   config.keyPath = certificate.key;
   config.token = kToken;

@@ -8,6 +8,7 @@
 #include "apps/leaderboard-server/Refusal.h"
 #include "apps/leaderboard-server/RequestBody.h"
 #include "apps/leaderboard-server/ResultRecord.h"
+#include "apps/leaderboard-server/StoreUnavailable.h"
 #include "apps/leaderboard-server/TokenCheck.h"
 #include "engine/core/Log.h"
 
@@ -90,6 +91,8 @@ void Run(Context& context, Operation operation, const httplib::Request& request,
     response.set_content(answer.body, kJson);
   } catch (const BadRequest& error) {
     Refuse(request, response, 400, error.what());
+  } catch (const StoreUnavailable& error) {
+    Refuse(request, response, 503, error.what());
   } catch (const Refusal& refusal) {
     Refuse(request, response, refusal.Status(), refusal.what());
     if (refusal.EndsConnection()) CloseAfterAnswer(request, response);

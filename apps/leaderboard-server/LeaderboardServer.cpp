@@ -19,7 +19,6 @@ namespace {
 // A connection holds its worker while it is open, kept alive or slow, so there is one for each
 // connection; past this many, new ones wait for a connection to end (each has its deadlines).
 constexpr size_t kMaxConnectionThreads = 2048;
-constexpr size_t kDatabaseConnections = 32;
 // The library's default closes a kept-alive connection after 5 requests, so every fifth request of
 // a busy client paid a new TLS handshake. An idle connection still frees its worker after the
 // keep-alive timeout.
@@ -38,7 +37,7 @@ void RequireFile(const std::filesystem::path& path, std::string_view what) {
 LeaderboardServer::LeaderboardServer(const ServerConfig& config)
     : _bindAddress(config.bindAddress),
       _requestedPort(config.port),
-      _store(config.databasePath, kDatabaseConnections) {
+      _store(OpenResultStore(config.database)) {
   if (config.token.empty()) throw std::runtime_error("no authorization token given");
   RequireFile(config.certificatePath, "certificate");
   RequireFile(config.keyPath, "key");
@@ -73,8 +72,8 @@ LeaderboardServer::LeaderboardServer(const ServerConfig& config)
         response.status = 500;
         response.set_content(R"({"error":"internal error"})", "application/json");
       });
-  AddLeaderboardRoutes(*_server, _store, config);
-  engine::Log::Infof("Leaderboard data in {}", config.databasePath.string());
+  AddLeaderboardRoutes(*_server, *_store, config);
+  engine::Log::Infof("Leaderboard data in {}", config.database);
 }
 
 LeaderboardServer::~LeaderboardServer() {

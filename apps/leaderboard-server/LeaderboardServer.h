@@ -33,7 +33,7 @@ class LeaderboardServer {
   std::string _bindAddress;
   int _requestedPort;
   int _port = 0;
-  ResultStore _store;
+  std::unique_ptr<ResultStore> _store;
   std::unique_ptr<GuardedSslServer> _server;
   std::thread _listener;
 };

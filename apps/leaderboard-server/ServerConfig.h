@@ -14,7 +14,7 @@ namespace leaderboard_server {
 struct ServerConfig {
   std::string bindAddress = "127.0.0.1";
   int port = 8443;  // 0 picks a free port
-  std::filesystem::path databasePath = "leaderboard.db";
+  std::string database = "leaderboard.db";  // a SQLite file or a postgresql:// URI, no password
   std::filesystem::path certificatePath;
   std::filesystem::path keyPath;
   std::string token;  // the whole Authorization header value the game sends; never logged

@@ -25,7 +25,7 @@ std::string ReadTokenFile(const std::string& path) {
 }  // namespace
 
 void AddServerOptions(CLI::App& app, ServerConfig& config) {
-  app.description("Vorn Chase leaderboard server (HTTPS, JSON, SQLite)");
+  app.description("Vorn Chase leaderboard server (HTTPS, JSON, SQLite or PostgreSQL)");
   app.add_option("--port", config.port, "TCP port; 0 picks a free one")
       ->envname("LEADERBOARD_PORT")
       ->check(CLI::Range(0, 65535))
@@ -33,7 +33,9 @@ void AddServerOptions(CLI::App& app, ServerConfig& config) {
   app.add_option("--bind", config.bindAddress, "address to listen on")
       ->envname("LEADERBOARD_BIND")
       ->capture_default_str();
-  app.add_option("--db", config.databasePath, "SQLite database file, created when missing")
+  app.add_option("--db", config.database,
+                 "SQLite database file, created when missing, or a postgresql:// URI without a "
+                 "password (give that in PGPASSWORD or a password or service file)")
       ->envname("LEADERBOARD_DB")
       ->capture_default_str();
   app.add_option("--cert", config.certificatePath, "PEM certificate")

@@ -52,7 +52,7 @@ TEST(LeaderboardServerTest, ExplainsWhyItCannotStart) {
   std::ofstream(garbage) << "not a certificate\n";
   ServerConfig good;
   good.port = 0;
-  good.databasePath = certificate.folder / "lb.db";
+  good.database = (certificate.folder / "lb.db").string();
   good.certificatePath = certificate.certificate;
   good.keyPath = certificate.key;
   good.token = kTestToken;
@@ -67,7 +67,7 @@ TEST(LeaderboardServerTest, ExplainsWhyItCannotStart) {
       {[&](ServerConfig& c) { c.keyPath = garbage; }, "cannot use the certificate " +
                                                           certificate.certificate.string() +
                                                           " with the key " + garbage.string()},
-      {[&](ServerConfig& c) { c.databasePath = certificate.folder / "no" / "lb.db"; },
+      {[&](ServerConfig& c) { c.database = (certificate.folder / "no" / "lb.db").string(); },
        "SQLite: cannot open " + (certificate.folder / "no" / "lb.db").string() +
            ": unable to open database file"},
   };
@@ -87,7 +87,7 @@ TEST(LeaderboardServerTest, RefusesAPortAlreadyTaken) {
   TestCertificate certificate;
   ServerConfig config;
   config.port = 0;
-  config.databasePath = certificate.folder / "lb.db";
+  config.database = (certificate.folder / "lb.db").string();
   config.certificatePath = certificate.certificate;
   config.keyPath = certificate.key;
   config.token = kTestToken;

@@ -1,6 +1,7 @@
 #include "apps/leaderboard-server/ResultStore.h"
 
 #include "tests/apps/leaderboard-server/TestCertificate.h"
+#include "tests/apps/leaderboard-server/TestDatabase.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -37,10 +38,11 @@ Answers AskEveryone(ResultStore& store, std::string_view board) {
 
 TEST(ResultStoreTest, RanksKeptUpWithEachUploadMatchRanksReadBackFromDisk) {
   TestCertificate folder;
-  const auto path = folder.folder / "lb.db";
+  const std::string database = TestDatabase(folder.folder);
   std::map<std::string, Answers> live;
   {
-    ResultStore store(path, 2);
+    const auto opened = OpenResultStore(database);
+    ResultStore& store = *opened;
     std::mt19937 random(11);
     std::uniform_int_distribution<int> player(0, kPlayers - 1), score(0, 40), day(0, 3);
     for (int i = 0; i < 400; ++i) {
@@ -55,22 +57,22 @@ TEST(ResultStoreTest, RanksKeptUpWithEachUploadMatchRanksReadBackFromDisk) {
     live["all"] = AskEveryone(store, ResultStore::kAllTime);
   }
 
-  ResultStore reopened(path, 2);
+  const auto reopened = OpenResultStore(database);
   for (const auto& [board, answers] : live) {
-    EXPECT_EQ(AskEveryone(reopened, board), answers) << board;
+    EXPECT_EQ(AskEveryone(*reopened, board), answers) << board;
   }
 }
 
 TEST(ResultStoreTest, APlayerMovesOnlyWhenBeatingTheirBest) {
   TestCertificate folder;
-  ResultStore store(folder.folder / "lb.db", 2);
+  const auto store = OpenResultStore(TestDatabase(folder.folder));
   const auto add = [&](const char* email, int score, const char* stamp) {
-    store.Add({email, score, std::string("2026-12-23T") + stamp});
+    store->Add({email, score, std::string("2026-12-23T") + stamp});
   };
   add("a@b.ru", 300, "10:00:00");
   add("b@b.ru", 200, "10:00:00");
   add("c@b.ru", 100, "10:00:00");
-  ASSERT_EQ(store.Around(ResultStore::kAllTime, "c@b.ru")->position, 3);
+  ASSERT_EQ(store->Around(ResultStore::kAllTime, "c@b.ru")->position, 3);
 
   const struct {
     int score;
@@ -86,7 +88,7 @@ TEST(ResultStoreTest, APlayerMovesOnlyWhenBeatingTheirBest) {
   for (const auto& step : steps) {
     add("c@b.ru", step.score, step.stamp);
     for (std::string_view board : {ResultStore::kAllTime, std::string_view("2026-12-23")}) {
-      const auto around = store.Around(board, "c@b.ru");
+      const auto around = store->Around(board, "c@b.ru");
       ASSERT_TRUE(around);
       std::vector<std::string> emails;
       for (const Standing& row : around->rows) emails.push_back(row.email);

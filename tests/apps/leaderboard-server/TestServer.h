@@ -1,10 +1,11 @@
 // A leaderboard server running in this process on a free loopback port, with its own certificate,
-// database folder and a clock the test sets; clients trust only that certificate.
+// database (see TestDatabase.h) and a clock the test sets; clients trust only that certificate.
 #pragma once
 
 #include "apps/leaderboard-server/LeaderboardServer.h"
 #include "engine/core/Log.h"
 #include "tests/apps/leaderboard-server/TestCertificate.h"
+#include "tests/apps/leaderboard-server/TestDatabase.h"
 
 #include <httplib.h>
 
@@ -74,7 +75,7 @@ class TestServer {
   void Start() {
     ServerConfig config;
     config.port = 0;
-    config.databasePath = _certificate.folder / "leaderboard.db";
+    config.database = _database;
     config.certificatePath = _certificate.certificate;
     config.keyPath = _certificate.key;
     config.token = kTestToken;
@@ -86,6 +87,7 @@ class TestServer {
 
   std::function<void(ServerConfig&)> _configure;
   TestCertificate _certificate;
+  std::string _database = TestDatabase(_certificate.folder);
   std::optional<LeaderboardServer> _server;
   int _port = 0;
 };

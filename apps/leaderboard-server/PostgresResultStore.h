@@ -1,0 +1,26 @@
+// The store of any number of server instances on one PostgreSQL database. Nothing is kept in an
+// instance: every rank is counted by the database from its index, so all instances answer alike.
+#pragma once
+
+#include "apps/leaderboard-server/PostgresPool.h"
+#include "apps/leaderboard-server/ResultStore.h"
+
+#include <string>
+
+namespace leaderboard_server {
+
+class PostgresResultStore final : public ResultStore {
+ public:
+  // Connects and migrates at once; throws std::runtime_error with one readable line when the URI,
+  // the database or the user's rights will not do.
+  PostgresResultStore(const std::string& uri, size_t connections);
+
+  size_t AddAll(std::span<const ResultRecord> records) override;
+  std::vector<Standing> Top(std::string_view board, size_t count) override;
+  std::optional<Neighbourhood> Around(std::string_view board, std::string_view email) override;
+
+ private:
+  PostgresPool _pool;
+};
+
+}  // namespace leaderboard_server

@@ -1,0 +1,218 @@
+#include "apps/leaderboard-server/SqliteResultStore.h"
+
+#include "apps/leaderboard-server/ServerTime.h"
+#include "engine/core/Log.h"
+
+namespace leaderboard_server {
+namespace {
+
+constexpr int kSchemaVersion = 1;
+
+// A board lists players by score, highest first; ties go to the result stored first.
+const char* const kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS results(
+  id INTEGER PRIMARY KEY,
+  email TEXT NOT NULL,
+  score INTEGER NOT NULL,
+  post_stamp TEXT NOT NULL,
+  UNIQUE(email, score, post_stamp));
+CREATE TABLE IF NOT EXISTS standings(
+  board TEXT NOT NULL,
+  email TEXT NOT NULL,
+  result_id INTEGER NOT NULL REFERENCES results(id),
+  score INTEGER NOT NULL,
+  post_stamp TEXT NOT NULL,
+  PRIMARY KEY(board, email)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS standings_by_rank ON standings(board, score DESC, result_id);
+)sql";
+
+const std::string kColumns = "SELECT result_id, email, score, post_stamp FROM standings ";
+
+// Besides the all-time board, today's and yesterday's stay in memory; older days are read again
+// from SQLite if anyone asks for them.
+constexpr size_t kDayBoardsInMemory = 2;
+
+// Copying the WAL back into the database file ends in an fsync that can take a loaded disk tens of
+// milliseconds; a background thread does it, so no request waits for one.
+constexpr std::chrono::milliseconds kCheckpointInterval{500};
+// Under steady uploads new frames arrive while a checkpoint copies, so the WAL is never wholly
+// copied when a writer starts and SQLite never rewinds it: it grew by ~7 MB a second at 500
+// uploads a second. Past this many frames (64 MiB of pages) writers are held for one last pass
+// over the few frames left, and the next write rewinds the WAL. The file is not cut back, since
+// truncating it stalled that write for ~45 ms; its size stays near this bound.
+constexpr std::int64_t kWalRewindFrames = 16384;
+
+void PrepareConnection(SqliteConnection& connection) {
+  connection.Execute("PRAGMA journal_mode=WAL");
+  // In WAL mode this loses no committed data when the process dies, only on power loss.
+  connection.Execute("PRAGMA synchronous=NORMAL");
+  connection.Execute("PRAGMA wal_autocheckpoint=0");
+}
+
+// Returns the frames in the WAL, all of them copied unless a reader still needed some.
+std::int64_t CheckpointPassive(SqliteConnection& db) {
+  // Passive: copies what no reader still needs and never blocks a reader or the writer.
+  auto checkpoint = db.Query("PRAGMA wal_checkpoint(PASSIVE)");
+  checkpoint->Step();
+  return checkpoint->Int(1);
+}
+
+std::optional<Standing> NextStanding(SqliteStatement& row) {
+  if (!row.Step()) return std::nullopt;
+  return Standing{row.Int(0), row.Text(1), row.Int(2), row.Text(3)};
+}
+
+// What a new result changed: its identifier and the boards on which it became the player's best.
+struct Inserted {
+  std::int64_t id = 0;
+  std::vector<std::string_view> improvedBoards;  // views of constants or of the record's stamp
+};
+
+// Empty for a result already stored.
+std::optional<Inserted> Insert(SqliteConnection& db, const ResultRecord& record) {
+  db.Query("INSERT OR IGNORE INTO results(email, score, post_stamp) VALUES(?1, ?2, ?3)")
+      ->Bind(1, record.email)
+      .Bind(2, record.score)
+      .Bind(3, record.postStamp)
+      .Step();
+  if (db.Changes() == 0) return std::nullopt;
+
+  Inserted inserted{db.LastInsertId(), {}};
+  if (record.email.empty()) return inserted;  // it names no player, so it stands on no board
+  for (std::string_view board : {ResultStore::kAllTime, DayOfStamp(record.postStamp)}) {
+    db.Query(
+          "INSERT INTO standings(board, email, result_id, score, post_stamp) "
+          "VALUES(?1, ?2, ?3, ?4, ?5) ON CONFLICT(board, email) DO UPDATE SET "
+          "result_id = excluded.result_id, score = excluded.score, "
+          "post_stamp = excluded.post_stamp WHERE excluded.score > standings.score")
+        ->Bind(1, board)
+        .Bind(2, record.email)
+        .Bind(3, inserted.id)
+        .Bind(4, record.score)
+        .Bind(5, record.postStamp)
+        .Step();
+    if (db.Changes() > 0) inserted.improvedBoards.push_back(board);
+  }
+  return inserted;
+}
+
+}  // namespace
+
+SqliteResultStore::SqliteResultStore(const std::filesystem::path& path, size_t connections)
+    : _pool(path, connections, PrepareConnection), _checkpointConnection(path) {
+  {
+    auto db = _pool.Acquire();
+    SqliteTransaction transaction(*db, SqliteTransaction::Kind::Write);
+    db->Execute(kSchema);
+    db->Execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+    transaction.Commit();
+    std::lock_guard writer(_writer);
+    LoadBoard(*db, kAllTime);
+  }
+  _checkpointer = std::jthread([this](std::stop_token stop) { CheckpointUntilStopped(stop); });
+}
+
+void SqliteResultStore::CheckpointUntilStopped(std::stop_token stop) {
+  std::unique_lock lock(_checkpointMutex);
+  for (;;) {
+    // Wakes early only when asked to stop.
+    _checkpointWake.wait_for(lock, stop, kCheckpointInterval, [] { return false; });
+    if (stop.stop_requested()) return;
+    try {
+      if (CheckpointPassive(_checkpointConnection) >= kWalRewindFrames) {
+        // This pass copies what came in during the first, so the one with writers held has next
+        // to nothing left to copy and sync.
+        CheckpointPassive(_checkpointConnection);
+        std::lock_guard writer(_writer);
+        CheckpointPassive(_checkpointConnection);
+      }
+    } catch (const std::exception& error) {
+      engine::Log::Warningf("{}", error.what());
+    }
+  }
+}
+
+size_t SqliteResultStore::AddAll(std::span<const ResultRecord> records) {
+  auto db = _pool.Acquire();
+  std::lock_guard lock(_writer);  // taken second, so no writer holds it while waiting for a reader
+  SqliteTransaction transaction(*db, SqliteTransaction::Kind::Write);
+  size_t added = 0;
+  std::vector<BoardChange> changes;
+  for (const ResultRecord& record : records) {
+    const auto inserted = Insert(*db, record);
+    if (!inserted) continue;
+    ++added;
+    for (std::string_view board : inserted->improvedBoards) {
+      changes.push_back(
+          {std::string(board), {inserted->id, record.email, record.score, record.postStamp}});
+    }
+  }
+  transaction.Commit();
+  Publish(changes);
+  return added;
+}
+
+void SqliteResultStore::Publish(const std::vector<BoardChange>& changes) {
+  std::unique_lock lock(_boardsMutex);
+  for (const BoardChange& change : changes) {
+    // A board not in memory is read whole from SQLite when it is next asked for.
+    if (const auto board = _boards.find(change.board); board != _boards.end()) {
+      board->second.Put(change.best);
+    }
+  }
+}
+
+void SqliteResultStore::LoadBoard(SqliteConnection& db, std::string_view board) {
+  BoardIndex index;
+  {
+    auto rows = db.Query(kColumns + "WHERE board = ?1");
+    rows->Bind(1, board);
+    while (auto row = NextStanding(*rows)) index.Put(*row);
+  }
+  std::unique_lock lock(_boardsMutex);
+  _boards.insert_or_assign(std::string(board), std::move(index));
+  // Day names sort by date, so the oldest days go first; the board just read stays.
+  size_t days = 0;
+  for (const auto& [name, rows] : _boards) days += name == kAllTime ? 0 : 1;
+  for (auto day = _boards.begin(); days > kDayBoardsInMemory;) {
+    if (day->first == kAllTime || day->first == board) {
+      ++day;
+    } else {
+      day = _boards.erase(day);
+      --days;
+    }
+  }
+}
+
+std::vector<Standing> SqliteResultStore::Top(std::string_view board, size_t count) {
+  auto db = _pool.Acquire();
+  auto query = db->Query(kColumns + "WHERE board = ?1 ORDER BY score DESC, result_id LIMIT ?2");
+  query->Bind(1, board).Bind(2, static_cast<std::int64_t>(count));
+  std::vector<Standing> rows;
+  while (auto row = NextStanding(*query)) rows.push_back(std::move(*row));
+  return rows;
+}
+
+std::optional<Neighbourhood> SqliteResultStore::Around(std::string_view board,
+                                                       std::string_view email) {
+  {
+    std::shared_lock lock(_boardsMutex);
+    if (const auto found = _boards.find(board); found != _boards.end()) {
+      return found->second.Around(email);
+    }
+  }
+  auto db = _pool.Acquire();
+  // Boards are loaded and dropped only with the writer lock held, so this one stays while asked.
+  std::lock_guard writer(_writer);
+  {
+    std::shared_lock lock(_boardsMutex);
+    if (!_boards.contains(board)) {
+      lock.unlock();
+      LoadBoard(*db, board);
+    }
+  }
+  std::shared_lock lock(_boardsMutex);
+  return _boards.find(board)->second.Around(email);
+}
+
+}  // namespace leaderboard_server
