@@ -1,5 +1,7 @@
 // The leaderboard end to end: the real game, headless and scripted, against the real reference
 // server over HTTPS on loopback, with a certificate and token made by the scripts ./play uses.
+// On PostgreSQL (VORN_TEST_STORE=postgres) two server instances share one database: the game talks
+// to one, the test seeds and checks through the other.
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -7,6 +9,7 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <string>
@@ -16,6 +19,7 @@
 #include "tests/apps/vorn-chase/ChaseRun.h"
 #include "tests/apps/vorn-chase/ChildProcess.h"
 #include "tests/apps/vorn-chase/GameProcess.h"
+#include "tests/support/PostgresCluster.h"
 
 namespace {
 
@@ -60,7 +64,7 @@ std::string ServerNow() {
   return text;
 }
 
-// The reference server as a process: its database, certificate and token stay in `folder`
+// The reference server as processes: its database, certificate and token stay in `folder`
 // across restarts, as with ./play.
 class ServerProcess {
  public:
@@ -69,39 +73,54 @@ class ServerProcess {
     if (std::system((tools + "make-cert " + folder.string()).c_str()) != 0)
       throw std::runtime_error("make-cert failed");
     token = Output(tools + "make-token").substr(0, 28);
+    if (vorn_test::TestsUsePostgres()) {
+      auto& cluster = vorn_test::SharedPostgresCluster();
+      _database = cluster.Uri(cluster.CreateDatabase());
+      _instances = 2;
+    } else {
+      _database = (_folder / "lb.db").string();
+    }
   }
 
-  // Starts the server and reads its address; false when it did not announce one in time.
+  // Starts the instances and reads their addresses; false when one did not announce it in time.
   bool Start() {
     ++_starts;
-    _process.emplace(
-        LEADERBOARD_SERVER_EXE,
-        std::vector<std::string>{"--port", "0", "--db", (_folder / "lb.db").string(), "--cert",
-                                 cert().string(), "--key", (_folder / "key.pem").string()},
-        std::vector<std::pair<std::string, std::string>>{{"LEADERBOARD_TOKEN", token}}, out(),
-        log());
-    const std::regex announced(R"(Listening on (https://127\.0\.0\.1:(\d+)/api/users/))");
-    for (int i = 0; i < 200; ++i) {
+    _processes.clear();
+    _ports.clear();
+    for (int instance = 0; instance < _instances; ++instance) {
+      _processes.emplace_back(std::make_unique<ChildProcess>(
+          LEADERBOARD_SERVER_EXE,
+          std::vector<std::string>{"--port", "0", "--db", _database, "--cert", cert().string(),
+                                   "--key", (_folder / "key.pem").string()},
+          std::vector<std::pair<std::string, std::string>>{{"LEADERBOARD_TOKEN", token}},
+          out(instance), log(instance)));
+      const std::regex announced(R"(Listening on (https://127\.0\.0\.1:(\d+)/api/users/))");
+      std::string text;
       std::smatch match;
-      const std::string text = ReadFile(out());
-      if (std::regex_search(text, match, announced)) {
-        url = match[1];
-        _port = std::stoi(match[2]);
-        return true;
+      for (int i = 0; i < 200; ++i) {
+        text = ReadFile(out(instance));
+        if (std::regex_search(text, match, announced)) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      if (match.empty()) return false;
+      if (instance == 0) url = match[1];
+      _ports.push_back(std::stoi(match[2]));
     }
-    return false;
+    return true;
   }
-  void Stop() { _process.reset(); }
+  void Stop() { _processes.clear(); }
 
-  // What this start of the server has logged so far.
-  std::string Log() const { return ReadFile(log()); }
+  // What the instances have logged since they last started.
+  std::string Log() const {
+    std::string text;
+    for (int instance = 0; instance < _instances; ++instance) text += ReadFile(log(instance));
+    return text;
+  }
   fs::path cert() const { return _folder / "cert.pem"; }
 
-  // An HTTPS client that trusts only this server's certificate and sends the token.
+  // An HTTPS client of the last instance, which trusts only its certificate and sends the token.
   std::unique_ptr<httplib::SSLClient> Client() const {
-    auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", _port);
+    auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", _ports.back());
     client->set_ca_cert_path(cert().c_str());
     client->enable_server_certificate_verification(true);
     client->set_default_headers({{"Authorization", token}});
@@ -132,13 +151,19 @@ class ServerProcess {
   std::string url;
 
  private:
-  fs::path out() const { return _folder / ("server" + std::to_string(_starts) + ".out"); }
-  fs::path log() const { return _folder / ("server" + std::to_string(_starts) + ".log"); }
+  fs::path out(int instance) const { return File(instance, ".out"); }
+  fs::path log(int instance) const { return File(instance, ".log"); }
+  fs::path File(int instance, const char* extension) const {
+    return _folder /
+           ("server" + std::to_string(_starts) + "-" + std::to_string(instance) + extension);
+  }
 
   fs::path _folder;
-  std::optional<ChildProcess> _process;
+  std::string _database;
+  int _instances = 1;
+  std::vector<std::unique_ptr<ChildProcess>> _processes;
+  std::vector<int> _ports;
   int _starts = 0;
-  int _port = 0;
 };
 
 // One headless run of the game in a shared data folder.
