@@ -216,6 +216,9 @@ TEST(PostgresResultStoreTest, ADatabaseRestartLosesNoAcknowledgedResultAndStores
   config.certificatePath = certificate.certificate;
   config.keyPath = certificate.key;
   config.token = "dG9rZW4tZm9yLXRoZS1yZXN0YXJ0LXRlc3Q=";
+  // The uploads' stamps fall on that day, server time; hundreds come from one address.
+  config.clock = [] { return std::chrono::sys_days(std::chrono::year{2026} / 12 / 23); };
+  config.uploadsPerAddress = config.uploadsPerPlayer = {.burst = 1 << 30, .perMinute = 1 << 30};
   LeaderboardServer server(config);
   const int port = server.Start();
   const auto client = [&] {
