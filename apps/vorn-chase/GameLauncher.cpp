@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/meta/Registry.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/CurlHttp.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/FileAnalytics.h"
@@ -46,6 +47,10 @@ std::filesystem::path InstalledContentDir() {
                                                                   : std::filesystem::path{};
 }
 
+// Real time a quitting game waits for answers on their way; what is still unanswered then stays
+// pending and is sent after the next start.
+constexpr std::chrono::seconds kHttpGraceAtQuit{2};
+
 std::filesystem::path ContentDir(const AppOptions& options) {
   if (options.contentDir) return *options.contentDir;
   if (auto fromEnvironment = engine::DataDirectory::ProcessEnvironment("VORN_CONTENT_DIR"))
@@ -62,6 +67,8 @@ void OpenDataAndLog(const AppOptions& options) {
 // The services the game reaches through the platform facades, backed by the data folder.
 void InstallPlatformServices() {
   const std::filesystem::path data = engine::DataDirectory::Path();
+  if (const int removed = engine::AtomicFile::RemoveStaleTemporaries(data); removed > 0)
+    engine::Log::Infof("Removed {} temporary files left by interrupted writes", removed);
   engine::Prefs::Install(std::make_unique<engine::PreferenceStore>(data / "prefs.json"));
   engine::Analytics::Install(std::make_unique<engine::FileAnalytics>(data / "analytics.jsonl"));
   engine::Http::Install(std::make_unique<engine::CurlHttp>());
@@ -113,6 +120,7 @@ void RunWindow(engine::Application& app, const AppOptions& options) {
 
 void LoadFirstScene(engine::Application& app, const std::filesystem::path& contentDir,
                     int firstScene) {
+  app.SetHttpGraceAtQuit(kHttpGraceAtQuit);
   engine::resources::SetContentDirectory(contentDir);
   engine::resources::InstallSceneSource(app, contentDir);
   app.scenes().LoadSceneNow(firstScene);

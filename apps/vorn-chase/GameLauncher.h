@@ -20,7 +20,7 @@ int RunGame(const AppOptions& options);
 constexpr int kDialogHarnessScene = 9;
 
 // Opens scene 0 of the content folder (the game manager's scene, which goes on to the game), or
-// another scene of it.
+// another scene of it. The application's quit then waits briefly for HTTP answers on their way.
 void LoadFirstScene(engine::Application& app, const std::filesystem::path& contentDir,
                     int firstScene = 0);
 

@@ -7,9 +7,13 @@ namespace com::veltorn::common::flags {
 Counter::Counter(std::string name, int value) : ChangingValueInt(std::move(name), value) {}
 
 int Counter::Change(int diff) {
-  const int target = Value() + diff;
-  const int applied = _minimal > target ? diff + (_minimal - target) : diff;
-  Value(Value() + applied);
+  return MoveTo(SaturatedInt(static_cast<long long>(Value()) + diff));
+}
+
+int Counter::MoveTo(long long target) {
+  target = std::max<long long>(_minimal, target);
+  const int applied = SaturatedInt(target - Value());
+  Value(static_cast<int>(target));
   if (OnChanged) OnChanged(applied);
   return applied;
 }

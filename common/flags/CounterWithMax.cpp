@@ -12,16 +12,17 @@ CounterWithMax::CounterWithMax(const std::string& name, int curr, int max)
 }
 
 int CounterWithMax::Change(int value) {
-  const int excess = std::max(0, value + CurrentValue() - MaxValue());
-  const int applied = CurrentCounter.Change(value - excess);
+  const long long excess =
+      std::max(0LL, static_cast<long long>(value) + CurrentValue() - MaxValue());
+  const int applied = CurrentCounter.Change(SaturatedInt(value - excess));
   UpdateMissed();
   return applied;
 }
 
 int CounterWithMax::ChangeMax(int diff) {
   MaxCounter.Change(diff);
-  if (MaxValue() - CurrentValue() < 0) {
-    Change(MaxValue() - CurrentValue());
+  if (MaxValue() < CurrentValue()) {
+    Change(SaturatedInt(static_cast<long long>(MaxValue()) - CurrentValue()));
   } else {
     UpdateMissed();
   }

@@ -57,7 +57,9 @@ class CounterWithMax : public ICounterWithMax {
   Counter MissedCounter;
 
  private:
-  void UpdateMissed() { MissedCounter.SetValue(MaxValue() - CurrentValue()); }
+  void UpdateMissed() {
+    MissedCounter.SetValue(SaturatedInt(static_cast<long long>(MaxValue()) - CurrentValue()));
+  }
 };
 
 }  // namespace com::veltorn::common::flags

@@ -129,6 +129,7 @@ long long Application::Run(long long maxFrames) {
 void Application::Shutdown() {
   if (_shutDown) return;
   _shutDown = true;
+  if (_httpGraceAtQuit.count() > 0) Http::Settle(_httpGraceAtQuit);
   ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
   _scenes->UnloadAll();
   _components->Compact();

@@ -14,6 +14,7 @@
 // One Application is current at a time; objects and components belong to it.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <typeinfo>
@@ -50,8 +51,11 @@ class Application {
   long long Run(long long maxFrames = -1);
   void Quit() { _quitRequested = true; }
   bool quitRequested() const { return _quitRequested; }
-  // Calls OnApplicationQuit on every live component, then unloads every scene. Runs once.
+  // Gives HTTP requests in flight up to the grace to complete (see SetHttpGraceAtQuit), calls
+  // OnApplicationQuit on every live component, then unloads every scene. Runs once.
   void Shutdown();
+  // Real time the quit step waits for HTTP answers on their way; none unless set.
+  void SetHttpGraceAtQuit(std::chrono::milliseconds grace) { _httpGraceAtQuit = grace; }
 
   Backend& backend() { return *_backend; }
   TimeState& time() { return _time; }
@@ -120,6 +124,7 @@ class Application {
   std::vector<DelayedDestroy> _destroyLater;
   unsigned long long _nextCreationIndex = 0;
   bool _quitRequested = false;
+  std::chrono::milliseconds _httpGraceAtQuit{0};
   bool _shutDown = false;
   Application* _previous = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "engine/core/Log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -47,13 +47,20 @@ void Log::Write(LogLevel level, std::string_view text) {
   for (LogCapture* capture : sinks.captures) capture->_lines.push_back({level, std::string(text)});
 }
 
-void Log::OpenFile(const std::filesystem::path& directory) {
+void Log::OpenFile(const std::filesystem::path& directory, std::size_t maxBytes) {
   Sinks& sinks = State();
   spdlog::drop("vorn-file");
-  auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>((directory / "vorn.log").string());
+  constexpr std::size_t kOldGenerations = 1;
+  auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+      (directory / "vorn.log").string(), maxBytes, kOldGenerations);
   sinks.file = std::make_shared<spdlog::logger>("vorn-file", sink);
   sinks.file->set_pattern("%Y-%m-%d %H:%M:%S.%e %l: %v");
   sinks.file->flush_on(spdlog::level::info);
+}
+
+void Log::CloseFile() {
+  State().file.reset();
+  spdlog::drop("vorn-file");
 }
 
 void Log::SetConsoleLevel(LogLevel lowest) { State().console->set_level(ToSpd(lowest)); }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -39,8 +40,13 @@ void Errorf(fmt::format_string<Args...> format, Args&&... args) {
   Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
+// Bytes vorn.log grows to before it is renamed vorn.1.log (replacing the older one) and started
+// afresh: the log keeps its latest lines and one old generation, never more.
+inline constexpr std::size_t kLogFileBytes = std::size_t{4} << 20;
 // Adds vorn.log in `directory` as a second destination (the file is appended to).
-void OpenFile(const std::filesystem::path& directory);
+void OpenFile(const std::filesystem::path& directory, std::size_t maxBytes = kLogFileBytes);
+// Back to stderr alone.
+void CloseFile();
 // Quiet mode keeps stderr for warnings and errors only (the game, tests, headless soak runs).
 void SetConsoleLevel(LogLevel lowest);
 // Lines on stderr and in vorn.log go through `mask` first (the game hides e-mail addresses

@@ -1,18 +1,43 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
 namespace engine::AtomicFile {
 namespace fs = std::filesystem;
 namespace {
+
+// A temporary is named "<target>.tmp-<pid>-<n>".
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+// The writer's process id of a temporary's name, or nothing when the name is not one.
+std::optional<pid_t> WriterOf(const std::string& name) {
+  const size_t mark = name.rfind(kTemporaryMark);
+  if (mark == std::string::npos || mark == 0) return std::nullopt;
+  const std::string_view rest = std::string_view(name).substr(mark + kTemporaryMark.size());
+  const size_t dash = rest.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size()) return std::nullopt;
+  const auto digits = [](std::string_view text) {
+    return text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)) || dash > 9)
+    return std::nullopt;
+  return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+}
+
+bool IsRunning(pid_t pid) {
+  return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH;
+}
 
 [[noreturn]] void Fail(const std::string& what, const fs::path& path, int error) {
   throw fs::filesystem_error(what, path, std::error_code(error, std::generic_category()));
@@ -56,7 +81,8 @@ class TemporaryFile {
   static fs::path UniqueNameBeside(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
     fs::path name = target;
-    name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    name += std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
+            std::to_string(counter++);
     return name;
   }
 
@@ -96,6 +122,17 @@ std::optional<std::string> Read(const fs::path& path) {
   contents << in.rdbuf();
   if (in.bad()) Fail("cannot read file", path, EIO);
   return std::move(contents).str();
+}
+
+int RemoveStaleTemporaries(const fs::path& folder) {
+  int removed = 0;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const std::optional<pid_t> writer = WriterOf(entry.path().filename().string());
+    if (!writer || IsRunning(*writer) || !entry.is_regular_file(error)) continue;
+    if (fs::remove(entry.path(), error)) ++removed;
+  }
+  return removed;
 }
 
 fs::path KeepAside(const fs::path& path) {

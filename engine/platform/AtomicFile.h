@@ -20,4 +20,8 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 // fresh file can take its place without losing what was there. Returns the new path.
 std::filesystem::path KeepAside(const std::filesystem::path& path);
 
+// Removes the temporary files in `folder` that writes of processes no longer running left
+// behind when they were killed; those of live processes are theirs. Returns how many it removed.
+int RemoveStaleTemporaries(const std::filesystem::path& folder);
+
 }  // namespace engine::AtomicFile

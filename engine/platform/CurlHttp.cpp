@@ -96,14 +96,28 @@ std::string_view Summary(HttpFailure failure) {
       return "TLS handshake failed";
     case HttpFailure::Transport:
       return "transfer failed";
+    case HttpFailure::TooLarge:
+      return "response too large";
     case HttpFailure::Unavailable:
       return "no HTTP back end";
   }
   return "failed";
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* body) {
-  static_cast<std::string*>(body)->append(data, size * count);
+struct ResponseBody {
+  std::string bytes;
+  std::size_t limit = 0;
+  bool overflowed = false;
+};
+
+// Returning less than was given makes curl abort the transfer: an endless body stops at the cap.
+size_t AppendBody(char* data, size_t size, size_t count, void* target) {
+  auto& body = *static_cast<ResponseBody*>(target);
+  if (size * count > body.limit - body.bytes.size()) {
+    body.overflowed = true;
+    return 0;
+  }
+  body.bytes.append(data, size * count);
   return size * count;
 }
 
@@ -122,7 +136,7 @@ struct CurlHttp::Transfer {
   CURL* easy = curl_easy_init();
   curl_slist* headers = nullptr;
   std::string requestBody;
-  std::string responseBody;
+  ResponseBody responseBody;
   char errorBuffer[CURL_ERROR_SIZE] = {};
   HttpCallback callback;
 
@@ -151,6 +165,7 @@ struct CurlHttp::Transfer {
                      ("vorn-chase/" + std::string(BuildVersion())).c_str());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
+    responseBody.limit = request.maxResponseBytes;
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &responseBody);
     ConfigureMethod(request);
     for (const HttpHeader& header : request.headers) {
@@ -184,12 +199,18 @@ struct CurlHttp::Transfer {
 
   HttpResponse Finish(CURLcode code) {
     HttpResponse response;
-    response.failure = Classify(code);
-    if (response.failure == HttpFailure::None) {
+    response.failure = responseBody.overflowed ? HttpFailure::TooLarge : Classify(code);
+    if (response.failure == HttpFailure::TooLarge) {
+      response.error = fmt::format("{}: the body went past {} bytes", Summary(response.failure),
+                                   responseBody.limit);
+    } else if (response.failure == HttpFailure::None) {
       long status = 0;
       curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
       response.status = static_cast<int>(status);
-      response.body = std::move(responseBody);
+      response.body = std::move(responseBody.bytes);
+      char* location = nullptr;
+      if (curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
+        response.location = location;
     } else {
       std::string_view detail = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
       response.error = fmt::format("{}: {}", Summary(response.failure), detail);

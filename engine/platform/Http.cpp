@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <thread>
+
 #include "engine/core/Log.h"
 #include "engine/platform/UnavailableHttp.h"
 
@@ -63,6 +65,19 @@ void Http::Poll() {
 
 std::size_t Http::InFlight() {
   return Installed()->InFlight();
+}
+
+void Http::Settle(std::chrono::milliseconds grace) {
+  if (InFlight() == 0) return;
+  Log::Infof("Waiting up to {:.1f} s for {} HTTP requests in flight", grace.count() / 1000.0,
+             InFlight());
+  constexpr auto kPollEvery = std::chrono::milliseconds(5);
+  const auto deadline = std::chrono::steady_clock::now() + grace;
+  while (InFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
+    Poll();
+    if (InFlight() > 0) std::this_thread::sleep_for(kPollEvery);
+  }
+  if (InFlight() > 0) Log::Warningf("{} HTTP requests unfinished after the wait", InFlight());
 }
 
 }  // namespace engine

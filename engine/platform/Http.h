@@ -3,6 +3,7 @@
 // with a clear error, so tests need no set-up; the application installs CurlHttp.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 
@@ -28,6 +29,9 @@ class Http {
   static void Send(HttpRequest request, HttpCallback callback);
   static void Poll();
   static std::size_t InFlight();
+  // Runs completions until nothing is in flight or `grace` of real time has passed: a quitting
+  // game's last chance to hear answers on their way. Logs what it waits for and what is left.
+  static void Settle(std::chrono::milliseconds grace);
 
  private:
   static void InstallBackend(std::unique_ptr<HttpBackend> backend);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -26,6 +27,8 @@ struct HttpRequest {
   std::optional<std::filesystem::path> caFile;
   std::chrono::milliseconds connectTimeout{10'000};
   std::chrono::milliseconds totalTimeout{30'000};
+  // A longer response body fails the request (TooLarge) as soon as it goes past this.
+  std::size_t maxResponseBytes = std::size_t{1} << 20;
 };
 
 // Why no response arrived.
@@ -39,6 +42,7 @@ enum class HttpFailure {
   UntrustedCertificate,
   TlsFailed,
   Transport,    // the connection broke during the exchange
+  TooLarge,     // the response body went past the request's maxResponseBytes
   Unavailable,  // no HTTP back end in this build
 };
 
@@ -46,6 +50,8 @@ struct HttpResponse {
   // The status line's code, 0 when no response arrived. A redirect is reported, not followed.
   int status = 0;
   std::string body;
+  // Where a redirect points (its Location header, made absolute); empty when none was given.
+  std::string location;
   HttpFailure failure = HttpFailure::None;
   // What went wrong, for the log; empty when a response arrived.
   std::string error;

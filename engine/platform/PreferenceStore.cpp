@@ -130,9 +130,23 @@ void PreferenceStore::Flush() {
   if (_unsaved) Write();
 }
 
+void PreferenceStore::WriteTogether(const std::function<void()>& changes) {
+  const bool outermost = !_holdingWrites;
+  _holdingWrites = true;
+  try {
+    changes();
+  } catch (...) {
+    if (outermost) _holdingWrites = false;
+    throw;
+  }
+  if (!outermost) return;
+  _holdingWrites = false;
+  Flush();
+}
+
 void PreferenceStore::Changed() {
   _unsaved = true;
-  if (!_coalescing) Write();
+  if (!_coalescing && !_holdingWrites) Write();
 }
 
 void PreferenceStore::Load() {

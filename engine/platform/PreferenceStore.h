@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,9 @@ class PreferenceStore {
   // survive a kill). When it returns, the values are on disk.
   void Flush();
   bool HasUnsavedChanges() const { return _unsaved; }
+  // Runs `changes` and writes the store once when they are done, whether or not writes are
+  // coalesced: a kill leaves all of them on disk or none. Calls may nest; the outermost writes.
+  void WriteTogether(const std::function<void()>& changes);
 
   const std::optional<std::filesystem::path>& File() const { return _file; }
 
@@ -63,6 +67,7 @@ class PreferenceStore {
   nlohmann::json _values = nlohmann::json::object();
   std::optional<std::filesystem::path> _file;
   bool _coalescing = false;
+  bool _holdingWrites = false;
   bool _unsaved = false;
   bool _lastWriteFailed = false;
   // Real seconds of the latest frame seen by FlushIfDue, and of the latest write or the start of

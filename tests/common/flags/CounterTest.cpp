@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace com::veltorn::common::flags {
@@ -31,6 +32,26 @@ TEST(CounterTest, ChangeClampsAtTheMinimumAndReportsWhatWasApplied) {
     EXPECT_EQ(observed.reported, std::vector<int>{c.applied});
     EXPECT_EQ(observed.fired.size(), c.after == c.start ? 0u : 1u);
   }
+}
+
+// A value near the int limit stops there instead of wrapping round to the other end.
+TEST(CounterTest, StopsAtTheIntLimits) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  struct Case {
+    int start, minimal, diff, applied, after;
+  };
+  for (const Case& c : {Case{kMax - 1, 0, 5, 1, kMax}, Case{kMax, 0, kMax, 0, kMax},
+                        Case{kMin + 1, kMin, -5, -1, kMin}, Case{-1, kMin, kMin, kMin + 1, kMin}}) {
+    Counter counter("coins", c.start);
+    counter.SetMinimal(c.minimal);
+    EXPECT_EQ(counter.Change(c.diff), c.applied) << c.start << " + " << c.diff;
+    EXPECT_EQ(counter.Value(), c.after) << c.start << " + " << c.diff;
+  }
+  Counter far("coins", -5);
+  far.SetMinimal(kMin);
+  far.SetValue(kMax);
+  EXPECT_EQ(far.Value(), kMax);
 }
 
 TEST(CounterTest, SubstractOneAtZeroFiresNothingAndReportsZero) {

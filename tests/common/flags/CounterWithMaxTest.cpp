@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,20 @@ TEST(CounterWithMaxTest, ChangeStaysBetweenZeroAndTheMax) {
   ExpectState(hp, 0, 5, 5);
   EXPECT_EQ(hp.SetCurrent(4), 4);
   ExpectState(hp, 4, 5, 1);
+}
+
+TEST(CounterWithMaxTest, StaysRightAtTheIntLimits) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  CounterWithMax hp("hp", kMax - 2, kMax);
+  EXPECT_EQ(hp.Change(kMax), 2);
+  ExpectState(hp, kMax, kMax, 0);
+  EXPECT_EQ(hp.Change(-kMax), -kMax);
+  ExpectState(hp, 0, kMax, kMax);
+  hp.ChangeMax(kMax);
+  ExpectState(hp, 0, kMax, kMax);
+  // Missed would be kMax - (-5), past the limit.
+  CounterWithMax below("below", -5, kMax);
+  EXPECT_EQ(below.MissedValue(), kMax);
 }
 
 TEST(CounterWithMaxTest, LoweringTheMaxPullsTheCurrentDown) {

@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/engine/platform/TemporaryFolder.h"
 
@@ -82,6 +85,30 @@ TEST(AtomicFileTest, KilledWriterLeavesEitherTheOldOrTheNewFile) {
     ASSERT_TRUE(left.has_value());
     EXPECT_TRUE(*left == versionA || *left == versionB) << "torn file after " << delayMs << " ms";
   }
+}
+
+// Killed writers leave their temporaries behind; at the next start only those of processes
+// that are gone are removed, never one a running writer still owns nor any other file.
+TEST(AtomicFileTest, TemporariesOfWritersThatAreGoneAreRemoved) {
+  TemporaryFolder folder;
+  pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone);
+  const std::string alive = std::to_string(::getpid());
+  for (const std::string& name : std::vector<std::string>{
+           "prefs.json.tmp-" + dead + "-0", "Save.save.tmp-" + dead + "-12", "prefs.json",
+        "prefs.json.tmp-" + alive + "-1", "notes.tmp-" + dead, "vorn.log", "x.tmp-" + dead + "-"})
+    AtomicFile::Write(folder / name, "bytes");
+  std::vector<std::string> left;
+  EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder.Path()), 2);
+  for (const auto& entry : fs::directory_iterator(folder.Path()))
+    left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"notes.tmp-" + dead, "prefs.json",
+                                            "prefs.json.tmp-" + alive + "-1", "vorn.log",
+                                            "x.tmp-" + dead + "-"}));
 }
 
 TEST(AtomicFileTest, KeepAsideReplacesAnOlderCorruptCopy) {

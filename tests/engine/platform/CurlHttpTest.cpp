@@ -66,6 +66,16 @@ class CurlHttpTest : public testing::Test {
       ++_targetHits;
       response.set_content("followed", "text/plain");
     });
+    _server.Get(R"(/sized/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_content(std::string(std::stoul(request.matches[1]), 'x'), "text/plain");
+    });
+    // Chunks until the client hangs up.
+    _server.Get("/endless", [](const httplib::Request&, httplib::Response& response) {
+      response.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+        const std::string chunk(16 * 1024, 'y');
+        return sink.write(chunk.data(), chunk.size());
+      });
+    });
     _server.Get("/stall", [this](const httplib::Request&, httplib::Response& response) {
       for (int wait = 0; wait < 500 && !_released; ++wait) std::this_thread::sleep_for(10ms);
       response.set_content("late", "text/plain");
@@ -118,8 +128,34 @@ TEST_F(CurlHttpTest, EveryStatusIsReportedAndRedirectsAreNotFollowed) {
     EXPECT_TRUE(response.Arrived()) << status;
     EXPECT_EQ(response.status, status);
     EXPECT_EQ(response.body, "status body") << status;
+    EXPECT_EQ(response.location, status == 302 ? Url("/target") : "") << status;
   }
   EXPECT_EQ(_targetHits, 0);
+}
+
+// A body past the request's cap fails the request instead of filling memory, also one that
+// would never end.
+TEST_F(CurlHttpTest, ABodyLargerThanTheCapIsAFailure) {
+  constexpr size_t kCap = 64 * 1024;
+  struct Case {
+    std::string path;
+    bool arrives;
+  };
+  for (const Case& c : {Case{"/sized/" + std::to_string(kCap), true},
+                        Case{"/sized/" + std::to_string(kCap + 1), false},
+                        Case{"/endless", false}}) {
+    HttpRequest request = Get(Url(c.path));
+    request.maxResponseBytes = kCap;
+    const HttpResponse response = Exchange(_http, request);
+    EXPECT_EQ(response.Arrived(), c.arrives) << c.path;
+    if (c.arrives) {
+      EXPECT_EQ(response.body.size(), kCap);
+    } else {
+      EXPECT_EQ(response.failure, HttpFailure::TooLarge) << c.path;
+      EXPECT_TRUE(response.body.empty());
+      EXPECT_NE(response.error.find("65536 bytes"), std::string::npos) << response.error;
+    }
+  }
 }
 
 TEST_F(CurlHttpTest, ManyRequestsInFlightEachGetTheirOwnAnswer) {

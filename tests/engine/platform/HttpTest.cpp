@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/platform/UnavailableHttp.h"
 
 namespace engine {
@@ -49,6 +57,53 @@ TEST_F(HttpTest, AFailureIsLoggedWithoutQueryUserInfoOrHeaderValues) {
       << line;
   for (const std::string& secret : {token, std::string("hunter2"), std::string("score=")}) {
     EXPECT_EQ(line.find(secret), std::string::npos) << line;
+  }
+}
+
+// Answers each request after a number of polls; never when that number is negative.
+class SlowHttp : public HttpBackend {
+ public:
+  explicit SlowHttp(int pollsToAnswer) : _pollsToAnswer(pollsToAnswer) {}
+  void Send(HttpRequest, HttpCallback callback) override { _waiting.push_back(std::move(callback)); }
+  void Poll() override {
+    if (_pollsToAnswer < 0 || ++_polls < _pollsToAnswer) return;
+    HttpResponse response;
+    response.status = 200;
+    for (HttpCallback& callback : std::exchange(_waiting, {})) callback(response);
+  }
+  std::size_t InFlight() const override { return _waiting.size(); }
+
+ private:
+  int _pollsToAnswer;
+  int _polls = 0;
+  std::vector<HttpCallback> _waiting;
+};
+
+// Records whether an answer had come when the quit step ran.
+struct QuitWitness : Component {
+  const bool* answered = nullptr;
+  bool* answeredAtQuit = nullptr;
+  void OnApplicationQuit() override { *answeredAtQuit = *answered; }
+};
+
+// A quitting application first gives answers on their way a short grace, so that what they
+// settle is saved by the quit step; one that does not come in time is left, and the log says so.
+TEST_F(HttpTest, TheQuitStepWaitsBrieflyForAnswersOnTheirWay) {
+  for (const int pollsToAnswer : {3, -1}) {
+    Http::Install(std::make_unique<SlowHttp>(pollsToAnswer));
+    Application app;
+    app.SetHttpGraceAtQuit(std::chrono::milliseconds(100));
+    bool answered = false;
+    bool answeredAtQuit = false;
+    auto& witness = CreateObject("witness").AddComponent<QuitWitness>();
+    witness.answered = &answered;
+    witness.answeredAtQuit = &answeredAtQuit;
+    Http::Send(HttpRequest{}, [&](const HttpResponse&) { answered = true; });
+    LogCapture log;
+    app.Shutdown();
+    EXPECT_EQ(answeredAtQuit, pollsToAnswer > 0);
+    EXPECT_TRUE(log.Contains("Waiting up to 0.1 s for 1 HTTP requests in flight"));
+    EXPECT_EQ(log.Contains("1 HTTP requests unfinished after the wait"), pollsToAnswer < 0);
   }
 }
 

@@ -201,6 +201,29 @@ TEST_F(FilePreferenceStoreTest, AFailingCoalescedWriteIsRetriedEachSecondAndLogg
   EXPECT_EQ(PreferenceStore(folder / "prefs.json").GetInt("BestScore"), 179);
 }
 
+// Nothing of a group of changes reaches the file before the last of them, so a kill between two
+// of them cannot leave half a record; writes held in a run are flushed with it.
+TEST_F(FilePreferenceStoreTest, ChangesWrittenTogetherReachTheFileInOneWrite) {
+  for (const bool coalescing : {false, true}) {
+    fs::remove(File());
+    PreferenceStore store(File());
+    store.SetCoalescing(coalescing);
+    store.SetInt("BestScore", 3);
+    store.WriteTogether([&] {
+      store.SetString("pending_email", "me@example.com");
+      store.WriteTogether([&] { store.SetInt("pending_score", 500); });
+      EXPECT_FALSE(PreferenceStore(File()).HasKey("pending_email")) << coalescing;
+      store.SetString("pending_date", "2026-12-23T09:00:00");
+    });
+    const PreferenceStore reader(File());
+    EXPECT_EQ(reader.GetString("pending_email"), "me@example.com") << coalescing;
+    EXPECT_EQ(reader.GetInt("pending_score"), 500) << coalescing;
+    EXPECT_EQ(reader.GetString("pending_date"), "2026-12-23T09:00:00") << coalescing;
+    EXPECT_EQ(reader.GetInt("BestScore"), 3) << coalescing;
+    EXPECT_FALSE(store.HasUnsavedChanges());
+  }
+}
+
 // A kill gives no destructor and no quit step a chance: what Flush returned from is on disk,
 // what was changed after it since the last write is the most that is lost.
 TEST_F(FilePreferenceStoreTest, AKillAfterAFlushLosesNothingFlushed) {
