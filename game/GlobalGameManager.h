@@ -42,6 +42,11 @@ class GlobalGameManager : public engine::Component {
   // game goes on.
   void Save();
 
+  // Stores a result as owed, then uploads it (see PendingResults).
+  void SubmitResult(const std::string& email, int score, const std::string& date,
+                    PendingResults::Callback onSent, PendingResults::Callback onFailed) {
+    _pendingResults.Submit(email, score, date, std::move(onSent), std::move(onFailed));
+  }
   // Stores a result whose upload failed and keeps resending it (see PendingResults).
   void SaveCurrentStateToSendLater(const std::string& email, int score, const std::string& date) {
     _pendingResults.SaveCurrentStateToSendLater(email, score, date);

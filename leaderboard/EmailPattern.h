@@ -20,7 +20,11 @@ class EmailPattern {
   EmailPattern(const EmailPattern&) = delete;
   EmailPattern& operator=(const EmailPattern&) = delete;
 
-  // False as well for text that is not valid UTF-8.
+  // The longest address there is (RFC 5321), in characters, not counting a final line break.
+  static constexpr size_t kMaxAddressCharacters = 254;
+
+  // False as well for text that is not valid UTF-8, and, without matching, for text longer than
+  // an address can be: a long paste must not cost a backtracking match at every keystroke.
   bool Matches(std::string_view text) const;
 
  private:

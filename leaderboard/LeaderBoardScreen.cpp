@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/meta/Type.h"
 #include "engine/resources/ObjectTemplate.h"
+#include "leaderboard/BodyForLog.h"
 #include "leaderboard/LeaderBoardEntry.h"
 
 VORN_TYPE(LeaderBoardScreen) {
@@ -58,7 +59,7 @@ void LeaderBoardScreen::ShowLeaderBoard(const Leaderboard::LeaderboardData& data
     const int firstPosition = around == 1 ? data.playerPos : data.playerPos - 1;
     for (int j = 0; j < around; ++j) {
       const Leaderboard::User& user = *data.entriesAroundPlayer[j];
-      engine::Log::Info("setting up entry - " + user.Email);
+      engine::Log::Info("setting up entry - " + BodyForLog(user.Email));
       AddRow(extra, user, j % 2 == 0, firstPosition + j,
              data.entriesAroundPlayer[j] == data.player);
     }

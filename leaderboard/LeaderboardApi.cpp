@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Http.h"
 #include "game/GlobalGameManager.h"
+#include "leaderboard/BodyForLog.h"
 #include "leaderboard/LeaderboardConfig.h"
 #include "leaderboard/UnconfiguredServer.h"
 #include "leaderboard/User.h"
@@ -43,9 +44,16 @@ engine::HttpRequest Request(const char* method, std::string_view path, Headers h
 
 using Succeeded = bool (*)(const engine::HttpResponse&);
 
-bool ResultAccepted(const engine::HttpResponse& r) {
-  return r.Arrived() && (r.status == 200 || r.status == 201 || r.status == 302);
+LeaderboardApi::ResultOutcome OutcomeOf(const engine::HttpResponse& r) {
+  using Outcome = LeaderboardApi::ResultOutcome;
+  constexpr int kTooManyRequests = 429;
+  if (!r.Arrived()) return Outcome::TryLater;
+  if (r.status == 200 || r.status == 201 || (r.status == 302 && r.location.empty()))
+    return Outcome::Stored;
+  if (r.status >= 400 && r.status < 500 && r.status != kTooManyRequests) return Outcome::Refused;
+  return Outcome::TryLater;
 }
+
 bool TopListArrived(const engine::HttpResponse& r) {
   return r.Arrived() && (r.status == 200 || r.status == 201) && !r.body.empty();
 }
@@ -55,7 +63,7 @@ bool NeighboursArrived(const engine::HttpResponse& r) {
 
 void LogNeighbourResponse(const engine::HttpResponse& r) {
   engine::Log::Infof("got response, null? = {}", r.Arrived() ? "False" : "True");
-  if (r.Arrived()) engine::Log::Infof("status = {}, text = {}", r.status, r.body);
+  if (r.Arrived()) engine::Log::Infof("status = {}, text = {}", r.status, BodyForLog(r.body));
 }
 
 // Sends `request` and calls exactly one of the callbacks; absent callbacks are skipped.
@@ -114,13 +122,28 @@ int Digits(std::string_view text, size_t at, size_t count) {
 
 void LeaderboardApi::SendResult(const std::string& email, int score, const std::string& date,
                                 Callback callback, Callback failcallback) {
+  SendResult(email, score, date,
+             [callback = std::move(callback), failcallback = std::move(failcallback)](
+                 ResultOutcome outcome, int) {
+               const Callback& chosen = outcome == ResultOutcome::Stored ? callback : failcallback;
+               if (chosen) chosen();
+             });
+}
+
+void LeaderboardApi::SendResult(const std::string& email, int score, const std::string& date,
+                                OutcomeCallback done) {
   engine::Log::Infof("Sending results: {}, {}, {}", email, score, date);
+  if (LeaderboardConfig::Current().apiEndpoint.empty()) {
+    UnconfiguredServer::Fail([done] {
+      if (done) done(ResultOutcome::TryLater, 0);
+    });
+    return;
+  }
   engine::HttpRequest request = Request("POST", "user.create", Headers::Json);
   request.body = CreateUserJson(email, score, date);
-  TextCallback onSuccess;
-  if (callback) onSuccess = [callback](const std::string&) { callback(); };
-  Exchange(std::move(request), ResultAccepted, false, std::move(onSuccess),
-           std::move(failcallback));
+  engine::Http::Send(std::move(request), [done = std::move(done)](const engine::HttpResponse& r) {
+    if (done) done(OutcomeOf(r), r.status);
+  });
 }
 
 void LeaderboardApi::GetTop10(TextCallback callback, Callback failcallback) {
@@ -187,7 +210,7 @@ std::string LeaderboardApi::FormatDate(DateTime date) {
 LeaderboardApi::DateTime LeaderboardApi::ConvertToDateTime(std::string_view text) {
   auto invalid = [&] {
     return std::invalid_argument(
-        fmt::format("\"{}\" is not a date-time written as {}", text, dateFormat));
+        fmt::format("\"{}\" is not a date-time written as {}", BodyForLog(text), dateFormat));
   };
   constexpr std::array<std::pair<size_t, char>, 5> kSeparators{
       {{4, '-'}, {7, '-'}, {10, 'T'}, {13, ':'}, {16, ':'}}};

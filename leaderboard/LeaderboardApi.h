@@ -18,6 +18,12 @@ class LeaderboardApi {
   using Callback = std::function<void()>;
   using TextCallback = std::function<void(const std::string& body)>;
   using UtcClock = std::function<std::chrono::system_clock::time_point()>;
+  // How an upload ended. Stored: the server has the result. TryLater: no answer, a server error,
+  // a redirect or "too many requests"; sending the same record again may work. Refused: any other
+  // 4xx answer; the same record would be refused again.
+  enum class ResultOutcome { Stored, TryLater, Refused };
+  // `status` is the answer's code, 0 when none arrived.
+  using OutcomeCallback = std::function<void(ResultOutcome outcome, int status)>;
 
   static constexpr std::string_view pendingEmailKey = "pending_email";
   static constexpr std::string_view pendingScoreKey = "pending_score";
@@ -31,9 +37,12 @@ class LeaderboardApi {
   static constexpr DateTime kMinDate{
       std::chrono::sys_days(std::chrono::year{1} / 1 / 1).time_since_epoch()};
 
-  // Success: status 200, 201 or 302, whatever the body.
+  // Success (Stored): status 200, 201, or the server's own 302 that names no other place,
+  // whatever the body. A 302 with a Location is a redirect of a server that moved or of a portal.
   static void SendResult(const std::string& email, int score, const std::string& date,
                          Callback callback, Callback failcallback);
+  static void SendResult(const std::string& email, int score, const std::string& date,
+                         OutcomeCallback done);
   // Success: status 200 or 201 with a body that is not empty.
   static void GetTop10(TextCallback callback, Callback failcallback);
   static void GetTop10Today(TextCallback callback, Callback failcallback);

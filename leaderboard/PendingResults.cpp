@@ -1,61 +1,89 @@
 #include "leaderboard/PendingResults.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "leaderboard/LeaderboardApi.h"
 
 using engine::Prefs;
+using Outcome = LeaderboardApi::ResultOutcome;
 
 namespace {
 
-struct PendingRecord {
-  std::string email;
-  int score = 0;
-  std::string date;
+constexpr std::string_view kKeys[] = {LeaderboardApi::pendingEmailKey,
+                                      LeaderboardApi::pendingScoreKey,
+                                      LeaderboardApi::pendingDateKey};
 
-  static PendingRecord Stored() {
-    return {Prefs::GetString(LeaderboardApi::pendingEmailKey),
-            Prefs::GetInt(LeaderboardApi::pendingScoreKey),
-            Prefs::GetString(LeaderboardApi::pendingDateKey)};
-  }
-  bool operator==(const PendingRecord&) const = default;
-};
+bool AnyKeyStored() {
+  for (std::string_view key : kKeys)
+    if (Prefs::HasKey(key)) return true;
+  return false;
+}
 
 }  // namespace
 
+bool PendingResults::Store(const Record& record) {
+  engine::Log::Infof("Saving state to save later {} {} {}", record.email, record.score,
+                     record.date);
+  // Only a whole record counts: one torn by an older version's separate writes is replaced.
+  if (const std::optional<Record> stored = Stored(); stored && stored->score >= record.score) {
+    engine::Log::Infof("Alredy have more score pending {} {} {}", record.email, record.score,
+                       record.date);
+    return false;
+  }
+  // One write for the three keys, on disk before anything goes on, also in a run: a kill now
+  // must neither lose the result nor leave part of it.
+  Prefs::Store().WriteTogether([&] {
+    Prefs::SetString(LeaderboardApi::pendingEmailKey, record.email);
+    Prefs::SetInt(LeaderboardApi::pendingScoreKey, record.score);
+    Prefs::SetString(LeaderboardApi::pendingDateKey, record.date);
+  });
+  return true;
+}
+
+std::optional<PendingResults::Record> PendingResults::Stored() {
+  for (std::string_view key : kKeys)
+    if (!Prefs::HasKey(key)) return std::nullopt;
+  return Record{Prefs::GetString(LeaderboardApi::pendingEmailKey),
+                Prefs::GetInt(LeaderboardApi::pendingScoreKey),
+                Prefs::GetString(LeaderboardApi::pendingDateKey)};
+}
+
+void PendingResults::Submit(const std::string& email, int score, const std::string& date,
+                            Callback onSent, Callback onFailed) {
+  const Record record{email, score, date};
+  Store(record);
+  const engine::Ref<engine::Component> host(&_host);
+  LeaderboardApi::SendResult(
+      email, score, date,
+      [this, host, record, onSent = std::move(onSent), onFailed = std::move(onFailed)](
+          Outcome outcome, int status) {
+        if (host) {
+          if (outcome == Outcome::Stored) ClearIfStillStored(record);
+          if (outcome == Outcome::Refused) Refused(record, status);
+          // A record still stored waits for a resend chain of its own.
+          if (outcome == Outcome::TryLater && Stored() == record) StartResending();
+        }
+        const Callback& report = outcome == Outcome::Stored ? onSent : onFailed;
+        if (report) report();
+      });
+}
+
 void PendingResults::SaveCurrentStateToSendLater(const std::string& email, int score,
                                                  const std::string& date) {
-  engine::Log::Infof("Saving state to save later {} {} {}", email, score, date);
-  // The server refuses a result without an address, so such a record would be resent for ever.
-  if (email.empty()) {
-    engine::Log::Warning("A result without an e-mail address is not kept for resending");
-    return;
-  }
-  if (Prefs::HasKey(LeaderboardApi::pendingScoreKey) &&
-      Prefs::GetInt(LeaderboardApi::pendingScoreKey) >= score) {
-    engine::Log::Infof("Alredy have more score pending {} {} {}", email, score, date);
-    return;
-  }
-  Prefs::SetString(LeaderboardApi::pendingEmailKey, email);
-  Prefs::SetInt(LeaderboardApi::pendingScoreKey, score);
-  Prefs::SetString(LeaderboardApi::pendingDateKey, date);
-  // On disk before anything goes on, also in a run: a kill now must not lose a result owed to
-  // the server.
-  Prefs::Flush();
-  StartResending();
+  if (Store({email, score, date})) StartResending();
 }
 
 void PendingResults::ClearePendingResults() {
   engine::Log::Info("Clear pending result");
-  Prefs::DeleteKey(LeaderboardApi::pendingEmailKey);
-  Prefs::DeleteKey(LeaderboardApi::pendingScoreKey);
-  Prefs::DeleteKey(LeaderboardApi::pendingDateKey);
-  // A result the server took is not sent again after a restart.
-  Prefs::Flush();
+  Prefs::Store().WriteTogether([] {
+    for (std::string_view key : kKeys) Prefs::DeleteKey(key);
+  });
 }
 
 void PendingResults::ResumeStored() {
-  if (!Prefs::HasKey(LeaderboardApi::pendingEmailKey)) return;
+  if (!AnyKeyStored()) return;
   engine::Log::Info("Have some pending data, trying to resend");
   StartResending();
 }
@@ -64,34 +92,51 @@ void PendingResults::StartResending() {
   _host.StartRoutine(TrySendPendingData());
 }
 
+void PendingResults::ClearIfStillStored(const Record& sent) {
+  // Another chain may have cleared the record already.
+  const std::optional<Record> stored = Stored();
+  if (!stored) return;
+  if (*stored == sent) {
+    ClearePendingResults();
+  } else {
+    engine::Log::Info("Pending result changed while it was sent; the newer one is kept");
+  }
+}
+
+void PendingResults::Refused(const Record& sent, int status) {
+  engine::Log::Warningf("The server refused the result {} {} {} (status {}): it is not sent again",
+                        sent.email, sent.score, sent.date, status);
+  ClearIfStillStored(sent);
+}
+
 engine::Routine PendingResults::TrySendPendingData() {
   co_await engine::WaitSeconds{kResendDelaySeconds};
   engine::Log::Info("Trying to resend pending data");
-  if (!Prefs::HasKey(LeaderboardApi::pendingEmailKey)) co_return;
-  const PendingRecord sent = PendingRecord::Stored();
-  // Earlier versions stored results without an address; the server can never take them.
-  if (sent.email.empty()) {
-    engine::Log::Warning("The pending result has no e-mail address and cannot be sent");
+  if (!AnyKeyStored()) co_return;
+  const std::optional<Record> stored = Stored();
+  // Older versions wrote the three keys one by one; a kill between them left part of a record.
+  if (!stored) {
+    engine::Log::Warning("The pending result is incomplete and cannot be sent: it is dropped");
     ClearePendingResults();
     co_return;
   }
+  const Record sent = *stored;
   // The completion may come after the host is gone; the handle tells.
   const engine::Ref<engine::Component> host(&_host);
-  LeaderboardApi::SendResult(
-      sent.email, sent.score, sent.date,
-      [this, host, sent] {
-        // Another chain may have cleared the record already.
-        if (!host || !Prefs::HasKey(LeaderboardApi::pendingEmailKey)) return;
-        // A higher result may have replaced the one sent meanwhile; that one is still owed.
-        if (PendingRecord::Stored() == sent) {
-          ClearePendingResults();
-        } else {
-          engine::Log::Info("Pending result changed while it was sent; the newer one is kept");
-        }
-      },
-      [this, host] {
-        if (!host) return;
-        engine::Log::Info("Could not send data, retry in 20 sec.");
-        StartResending();
-      });
+  LeaderboardApi::SendResult(sent.email, sent.score, sent.date,
+                             [this, host, sent](Outcome outcome, int status) {
+                               if (!host) return;
+                               switch (outcome) {
+                                 case Outcome::Stored:
+                                   ClearIfStillStored(sent);
+                                   break;
+                                 case Outcome::Refused:
+                                   Refused(sent, status);
+                                   break;
+                                 case Outcome::TryLater:
+                                   engine::Log::Info("Could not send data, retry in 20 sec.");
+                                   StartResending();
+                                   break;
+                               }
+                             });
 }

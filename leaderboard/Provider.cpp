@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/GlobalGameManager.h"
+#include "leaderboard/BodyForLog.h"
 #include "leaderboard/UserJson.h"
 
 namespace Leaderboard {
@@ -18,6 +19,11 @@ constexpr std::string_view kNothingAround = "[[]]";
 void SortByScore(std::vector<std::shared_ptr<User>>& list) {
   std::stable_sort(list.begin(), list.end(),
                    [](const auto& a, const auto& b) { return a->Score > b->Score; });
+}
+
+// Only what the panel shows is kept: a server may send far more.
+void CutTo(std::vector<std::shared_ptr<User>>& list, int rows) {
+  if (list.size() > static_cast<size_t>(rows)) list.resize(static_cast<size_t>(rows));
 }
 
 long IndexOf(const std::vector<std::shared_ptr<User>>& list, const std::shared_ptr<User>& user) {
@@ -34,7 +40,8 @@ int SavedTodayBestScore() {
 // loading view.
 void ReportUnreadable(const std::exception& error, const std::string& body,
                       const Provider::OnFailToReciveData& onFail) {
-  engine::Log::Errorf("Leaderboard answer could not be read ({}): {}", error.what(), body);
+  engine::Log::Errorf("Leaderboard answer could not be read ({}): {}", error.what(),
+                      BodyForLog(body));
   if (onFail) onFail();
 }
 
@@ -62,7 +69,9 @@ void Provider::ComposeTop(const std::string& email, int score, bool today,
     } catch (const std::exception& error) {
       return ReportUnreadable(error, body, onFailToReciveData);
     }
-    engine::Log::Info(body);
+    engine::Log::Info(BodyForLog(body));
+    SortByScore(users);
+    CutTo(users, kTopRows);
     if (today) engine::Log::Infof("Inserting player in Top10 Today {} {}", email, score);
     data->top.insert(data->top.end(), users.begin(), users.end());
     if (!today) engine::Log::Infof("Inserting player in Top10 {} {}", email, score);
@@ -103,6 +112,7 @@ void Provider::CheckIfPlayerInTopNew(OnRecivedData onRecivedData,
         engine::Log::Info("Inserting player in extra lines");
         leaderboard->playerPos = position;
         leaderboard->player = InsertPlayer(player->Email, static_cast<int>(player->Score), around);
+        CutTo(around, kRowsAroundPlayer);
         leaderboard->entriesAroundPlayer = std::move(around);
       } catch (const std::exception& error) {
         return ReportUnreadable(error, body, onFailToReciveData);

@@ -21,6 +21,9 @@ class Provider {
                                   LeaderboardApi::Callback);
 
   static constexpr int kTopRows = 10;
+  // The rows the panel shows around a player below the top: the one above, his own, the one
+  // below. Longer lists from the server are cut to these, and the top list to kTopRows.
+  static constexpr int kRowsAroundPlayer = 3;
 
   // Ends in exactly one of the two callbacks; a body that does not parse counts as a failure.
   void GetTopData(const std::string& email, int score, OnRecivedData onRecivedData,

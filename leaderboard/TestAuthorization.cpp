@@ -85,19 +85,11 @@ void TestAuthorization::SendPlayerData() {
     return;
   }
   const std::string date = LeaderboardApi::GetStringDate();
-  const engine::Ref<TestAuthorization> self(this);
-  LeaderboardApi::SendResult(leaderboardSavedData->savedEmail, score, date,
-                             WhileAlive(&TestAuthorization::InitializeLeaderboard),
-                             [self, score, date] {
-                               // The record belongs to the game manager, so the result is kept even
-                               // without the panel.
-                               GlobalGameManager* manager = GlobalGameManager::Instance();
-                               if (manager) {
-                                 manager->SaveCurrentStateToSendLater(
-                                     manager->leaderboardSavedData.savedEmail, score, date);
-                               }
-                               if (self) self->ShowFailedToGetLeaderboard();
-                             });
+  // The game manager keeps the result owed until the server has it, even without the panel.
+  GlobalGameManager::Instance()->SubmitResult(
+      leaderboardSavedData->savedEmail, score, date,
+      WhileAlive(&TestAuthorization::InitializeLeaderboard),
+      WhileAlive(&TestAuthorization::ShowFailedToGetLeaderboard));
   leaderboardSavedData->UpdateData(score, date);
   engine::Log::Info("Saving data: " + date);
 }

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cmath>
 #include <limits>
+
+#include "leaderboard/BodyForLog.h"
 
 namespace Leaderboard {
 namespace {
@@ -20,30 +24,68 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   throw std::invalid_argument(fmt::format("malformed user: {}", what));
 }
 
+// An integer in range; a number written with a fraction counts when the fraction is zero (5.0).
 std::int64_t Integer(const nlohmann::json& value, std::int64_t lowest, std::int64_t highest,
                      std::string_view name) {
-  bool inRange = false;
   if (value.is_number_unsigned()) {
-    inRange = value.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest);
+    if (value.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest))
+      return value.get<std::int64_t>();
   } else if (value.is_number_integer()) {
     const auto number = value.get<std::int64_t>();
-    inRange = number >= lowest && number <= highest;
+    if (number >= lowest && number <= highest) return number;
+  } else if (value.is_number_float()) {
+    // highest + 1 is a power of two, so the upper bound is exact in a double.
+    const double number = value.get<double>();
+    if (std::trunc(number) == number && number >= static_cast<double>(lowest) &&
+        number < static_cast<double>(highest) + 1.0)
+      return static_cast<std::int64_t>(number);
   }
-  if (!inRange) Malformed(fmt::format("\"{}\" is not an integer in range", name));
-  return value.get<std::int64_t>();
+  Malformed(fmt::format("\"{}\" is not an integer in range", name));
 }
 
-// The stamp form, optionally with a fraction of a second, which is dropped.
+bool AllDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int TwoDigits(std::string_view text) {
+  return (text[0] - '0') * 10 + (text[1] - '0');
+}
+
+// The zone suffix of an ISO 8601 stamp as an offset from UTC: "Z", "+HH:MM", "+HHMM" or "+HH"
+// (or with "-"). Throws for anything else.
+std::chrono::minutes ZoneOffset(std::string_view zone) {
+  if (zone == "Z" || zone == "z") return std::chrono::minutes(0);
+  const auto unknown = [zone] {
+    Malformed(fmt::format("\"PostStamp\" has an unknown zone \"{}\"", BodyForLog(zone)));
+  };
+  if (zone.size() < 3 || (zone[0] != '+' && zone[0] != '-')) unknown();
+  const std::string_view hours = zone.substr(1, 2);
+  std::string_view minutes = zone.substr(3);
+  if (minutes.size() == 3 && minutes[0] == ':') minutes.remove_prefix(1);
+  if ((!minutes.empty() && minutes.size() != 2) || !AllDigits(hours) || !AllDigits(minutes))
+    unknown();
+  const int h = TwoDigits(hours);
+  const int m = minutes.empty() ? 0 : TwoDigits(minutes);
+  if (h > 23 || m > 59) unknown();
+  const std::chrono::minutes offset = std::chrono::hours(h) + std::chrono::minutes(m);
+  return zone[0] == '-' ? -offset : offset;
+}
+
+// The stamp form, optionally with a fraction of a second (dropped) and a zone. A stamp without a
+// zone is server time already; one with a zone is turned into server time.
 LeaderboardApi::DateTime Stamp(const nlohmann::json& value) {
   if (!value.is_string()) Malformed("\"PostStamp\" is not a string");
-  std::string_view text = value.get_ref<const std::string&>();
+  const std::string_view text = value.get_ref<const std::string&>();
   const size_t length = LeaderboardApi::dateFormat.size();
-  if (text.size() > length + 1 && text[length] == '.' &&
-      std::all_of(text.begin() + length + 1, text.end(),
-                  [](char c) { return c >= '0' && c <= '9'; })) {
-    text = text.substr(0, length);
+  std::string_view rest = text.substr(std::min(length, text.size()));
+  if (rest.size() > 1 && rest[0] == '.') {
+    const size_t fraction = std::min(rest.find_first_not_of("0123456789", 1), rest.size());
+    if (fraction == 1) Malformed("\"PostStamp\" has an empty fraction");
+    rest.remove_prefix(fraction);
   }
-  return LeaderboardApi::ConvertToDateTime(text);
+  const LeaderboardApi::DateTime local = LeaderboardApi::ConvertToDateTime(text.substr(0, length));
+  if (rest.empty()) return local;
+  return local - ZoneOffset(rest) + LeaderboardApi::kServerTimeOffset;
 }
 
 std::shared_ptr<User> ReadUser(const nlohmann::json& object) {

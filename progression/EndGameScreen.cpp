@@ -72,12 +72,14 @@ void EndGameScreen::EndRun() {
   if (!_isVanEscaping) _endReason = ReasonOfTheEnd();
   for (const engine::Ref<engine::Text>& label : _endReasonTexts)
     if (engine::Text* text = label.Get()) text->text = RunEndReasonText(_endReason);
+  // The result is owed to the server before anything else of the run's end is written, so a
+  // kill at any later write still finds it stored.
+  SendResult();
   BookRun();
   // The result screen's views read the record once at start, before this run was in it.
   for (BestResultView* view : engine::FindObjectsOfType<BestResultView>(true)) view->Refresh();
   for (OverallScoreView* view : engine::FindObjectsOfType<OverallScoreView>(true)) view->Refresh();
   RewardScreen::Instance()->UpdateRewardScreen();
-  SendResult();
   ScreenSwitcher::Instance()->ShowResult();
   engine::Time::SetTimeScale(0);
   if (VornController* hero = VornController::Instance()) hero->SpeedMultiplyer = 0;
@@ -182,8 +184,8 @@ void EndGameScreen::StartNextLoop() {
   }
 }
 
-// The run never waits for the server: today's best is updated at once, and a failed upload is
-// kept for resending.
+// The run never waits for the server: the result is stored as owed before it is sent, and
+// today's best is updated at once. A player who gave no address yet sends an empty one.
 void EndGameScreen::SendResult() {
   engine::Log::Info("Trying to send data after game end");
   GlobalGameManager& manager = *GlobalGameManager::Instance();
@@ -195,21 +197,9 @@ void EndGameScreen::SendResult() {
     return;
   }
   const std::string date = LeaderboardApi::FormatDate(LeaderboardApi::GetDate());
-  // The server takes results only with an address: until the player gives one, the result stays
-  // on this device as today's best instead of waiting for a resend that can never succeed.
-  if (saved.savedEmail.empty()) {
-    engine::Log::Info("No e-mail address yet: the result is kept on this device only");
-  } else {
-    LeaderboardApi::SendResult(
-        saved.savedEmail, score, date, [] { engine::Log::Info("Succesfully sent new results"); },
-        [score, date] {
-          engine::Log::Warning("Could not send results");
-          // The address may have been entered since the upload started.
-          if (GlobalGameManager* current = GlobalGameManager::Instance())
-            current->SaveCurrentStateToSendLater(current->leaderboardSavedData.savedEmail, score,
-                                                 date);
-        });
-  }
+  manager.SubmitResult(
+      saved.savedEmail, score, date, [] { engine::Log::Info("Succesfully sent new results"); },
+      [] { engine::Log::Warning("Could not send results"); });
   saved.UpdateData(score, date);
 }
 

@@ -1,7 +1,12 @@
 #include "progression/PlayerStatsSave.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cstdint>
+
+#include "game/GameResources.h"
+#include "progression/UpgradeAsset.h"
 
 namespace {
 
@@ -83,6 +88,12 @@ std::string PlayerStatsSave::Encode(const PlayerStats& stats) {
 }
 
 PlayerStats PlayerStatsSave::Decode(std::string_view bytes) {
+  std::vector<size_t> levelsById;
+  for (const auto& upgrade : GameResources::Upgrades()) levelsById.push_back(upgrade->Levels.size());
+  return Decode(bytes, levelsById);
+}
+
+PlayerStats PlayerStatsSave::Decode(std::string_view bytes, const std::vector<size_t>& levelsById) {
   if (bytes.size() < kHeaderSize + kChecksumSize) throw SaveFormatError("the file is too short");
   if (bytes.substr(0, 4) != kMagic) throw SaveFormatError("not a save file");
   Reader header(bytes.substr(4, kHeaderSize - 4));
@@ -104,6 +115,12 @@ PlayerStats PlayerStatsSave::Decode(std::string_view bytes) {
     UpgradeInstance upgrade;
     upgrade.upgradeId = in.I32();
     upgrade.lvl = in.I32();
+    // Ids and levels index the assets' lists later on.
+    if (upgrade.upgradeId < 0 || static_cast<size_t>(upgrade.upgradeId) >= levelsById.size())
+      throw SaveFormatError(fmt::format("upgrade {} has unknown id {}", i, upgrade.upgradeId));
+    if (upgrade.lvl < 0 || static_cast<size_t>(upgrade.lvl) > levelsById[upgrade.upgradeId])
+      throw SaveFormatError(fmt::format("upgrade {} has level {} of {}", upgrade.upgradeId,
+                                        upgrade.lvl, levelsById[upgrade.upgradeId]));
     stats.Upgrades.push_back(std::move(upgrade));
   }
   stats.stars = in.I32();

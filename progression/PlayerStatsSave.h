@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "progression/PlayerStats.h"
 
@@ -22,7 +23,11 @@ namespace PlayerStatsSave {
 constexpr unsigned kVersion = 1;
 
 std::string Encode(const PlayerStats& stats);
-// Throws SaveFormatError naming what is wrong (size, magic, version, checksum, counts).
+// Throws SaveFormatError naming what is wrong (size, magic, version, checksum, counts, an upgrade
+// the assets do not have or a level beyond its asset's levels). `levelsById[id]` is the number
+// of levels of the upgrade asset with that id.
+PlayerStats Decode(std::string_view bytes, const std::vector<size_t>& levelsById);
+// Checked against the upgrade assets of the content.
 PlayerStats Decode(std::string_view bytes);
 
 }  // namespace PlayerStatsSave

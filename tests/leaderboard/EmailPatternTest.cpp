@@ -48,6 +48,27 @@ TEST(EmailPattern, AcceptsAndRejectsAsTheAddressRulesSay) {
   }
 }
 
+// No address is longer than 254 characters, so a longer text is refused before the pattern's
+// backtracking runs over it; a final line break does not count, a multi-byte letter counts once.
+TEST(EmailPattern, TextLongerThanAnAddressCanBeIsRejected) {
+  const std::string domain = "@example.com";  // 12 characters
+  struct Case {
+    std::string address;
+    bool valid;
+  };
+  const Case cases[] = {
+      {std::string(242, 'a') + domain, true},
+      {std::string(242, 'a') + domain + "\n", true},
+      {std::string(243, 'a') + domain, false},
+      {"user@bя" + std::string(244, 'b') + ".ru", true},  // 'я': two bytes, one character
+      {std::string(10'000, 'a') + domain, false},
+  };
+  const EmailPattern pattern;
+  for (const Case& c : cases) {
+    EXPECT_EQ(pattern.Matches(c.address), c.valid) << c.address.size() << " bytes";
+  }
+}
+
 TEST(EmailPattern, ABrokenPatternIsAnError) {
   EXPECT_THROW(EmailPattern("(unclosed"), std::invalid_argument);
 }

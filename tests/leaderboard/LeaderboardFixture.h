@@ -42,6 +42,7 @@ class ScriptedServer {
     int status = 200;
     std::string body = "[]";
     std::chrono::milliseconds delay{0};  // kNever: no answer while the client waits
+    std::string location = {};           // sent as the Location header when not empty
   };
   static constexpr std::chrono::milliseconds kNever{30'000};
   struct Received {
@@ -115,6 +116,7 @@ class ScriptedServer {
       std::this_thread::sleep_for(5ms);
     }
     response.status = answer.status;
+    if (!answer.location.empty()) response.set_header("Location", answer.location);
     response.set_content(answer.body, "application/json");
   }
 

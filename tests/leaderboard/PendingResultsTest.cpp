@@ -149,29 +149,68 @@ TEST_F(PendingResultsTest, ARecordLeftByAnEarlierRunIsResentAtStartUp) {
   EXPECT_EQ(StoredPending(), std::nullopt);
 }
 
-// The server refuses an empty address, so such a record would be retried for ever.
-TEST_F(PendingResultsTest, AResultWithoutAnAddressIsNotKept) {
+// A player who never gave an address still owes his result; the server stores it unlisted.
+TEST_F(PendingResultsTest, AResultWithoutAnAddressIsKeptAndResent) {
   GlobalGameManager& manager = CreateManager();
-  engine::LogCapture log;
   manager.SaveCurrentStateToSendLater("", 500, "2026-12-23T09:00:00");
+  EXPECT_EQ(StoredPending(), (Pending{"", 500, "2026-12-23T09:00:00"}));
+  ASSERT_TRUE(SentWithin(1, kAfter));
+  EXPECT_EQ(server.Requests()[0].body,
+            R"({"Email":"", "Score":500, "PostStamp":"2026-12-23T09:00:00"})");
+  FinishExchanges();
   EXPECT_EQ(StoredPending(), std::nullopt);
-  EXPECT_TRUE(log.Contains("A result without an e-mail address is not kept for resending"));
-  RunFrames(kAfter);
-  EXPECT_EQ(server.Count("user.create"), 0);
 }
 
-TEST_F(PendingResultsTest, ARecordWithoutAnAddressLeftByAnEarlierVersionIsDropped) {
-  Prefs::SetString("pending_email", "");
+// What the server refuses it would refuse again; only "too many requests" and failures that are
+// not the record's own (no answer, a server error, a redirect elsewhere) are tried again.
+TEST_F(PendingResultsTest, AnyRefusalButTooManyRequestsIsFinal) {
+  struct Case {
+    ScriptedServer::Answer answer;
+    bool kept;
+  };
+  const Case cases[] = {
+      {{400, "{}"}, false}, {{401, "{}"}, false}, {{404, ""}, false},
+      {{429, ""}, true},    {{500, ""}, true},    {{503, ""}, true},
+      {{302, "", std::chrono::milliseconds(0), "https://elsewhere.example/"}, true},
+  };
+  for (const Case& c : cases) {
+    Prefs::Reset();
+    engine::LogCapture log;
+    GlobalGameManager& manager = CreateManager();
+    manager.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
+    server.Script("user.create", c.answer);
+    const int before = server.Count("user.create");
+    ASSERT_TRUE(SentWithin(before + 1, kAfter)) << c.answer.status;
+    FinishExchanges();
+    EXPECT_EQ(StoredPending().has_value(), c.kept) << c.answer.status;
+    EXPECT_EQ(log.Contains("The server refused the result me@example.com 500 2026-12-23T09:00:00 "
+                           "(status " + std::to_string(c.answer.status) +
+                           "): it is not sent again"),
+              !c.kept)
+        << c.answer.status;
+    EXPECT_EQ(log.Contains("Could not send data, retry in 20 sec."), c.kept) << c.answer.status;
+  }
+}
+
+// Older versions wrote the three keys one at a time; a kill between them left part of a record,
+// which can never be sent and must neither be resent for ever nor block a later result.
+TEST_F(PendingResultsTest, APartOfARecordLeftByAnEarlierVersionIsDroppedOrReplaced) {
+  Prefs::SetString("pending_email", "me@example.com");
   Prefs::SetInt("pending_score", 800);
-  Prefs::SetString("pending_date", "2026-12-22T21:00:00");
-  engine::LogCapture log;
-  CreateManager();
-  RunFrames(kAfter);
-  EXPECT_EQ(server.Count("user.create"), 0);
-  EXPECT_TRUE(log.Contains("The pending result has no e-mail address and cannot be sent"));
-  EXPECT_EQ(StoredPending(), std::nullopt);
-  RunFrames(kResendFrames);
-  EXPECT_EQ(log.Count("Trying to resend pending data"), 1) << "no further attempts";
+  {
+    engine::LogCapture log;
+    CreateManager();
+    RunFrames(kAfter);
+    EXPECT_EQ(server.Count("user.create"), 0);
+    EXPECT_TRUE(log.Contains("The pending result is incomplete and cannot be sent: it is dropped"));
+    for (const char* key : {"pending_email", "pending_score", "pending_date"})
+      EXPECT_FALSE(Prefs::HasKey(key)) << key;
+  }
+  Prefs::Reset();
+  Prefs::SetInt("pending_score", 800);
+  GlobalGameManager& manager = CreateManager();
+  manager.SaveCurrentStateToSendLater("me@example.com", 300, "2026-12-23T09:00:00");
+  EXPECT_EQ(StoredPending(), (Pending{"me@example.com", 300, "2026-12-23T09:00:00"}));
 }
 
 TEST_F(PendingResultsTest, NothingStoredMeansNoResendAtStartUp) {
@@ -210,6 +249,24 @@ TEST_F(PendingResultsTest, ClearingRemovesTheThreeKeysTogether) {
   }
   RunFrames(kAfter);
   EXPECT_EQ(server.Count("user.create"), 0) << "the chain found nothing to send";
+}
+
+// Stored before it is sent and kept until the server has that very record: a result on its way
+// when the game quits waits for the next start instead of being lost.
+TEST_F(PendingResultsTest, ASubmittedResultIsOwedUntilTheServerHasIt) {
+  GlobalGameManager& manager = CreateManager();
+  server.Script("user.create", {302, "", 300ms});
+  int sent = 0;
+  manager.SubmitResult("me@example.com", 500, "2026-12-23T09:00:00", [&] { ++sent; }, {});
+  EXPECT_EQ(StoredPending(), (Pending{"me@example.com", 500, "2026-12-23T09:00:00"}));
+  ASSERT_TRUE(SentWithin(1, kAfter));
+  EXPECT_EQ(StoredPending(), (Pending{"me@example.com", 500, "2026-12-23T09:00:00"}))
+      << "still owed while the answer is on its way";
+  FinishExchanges();
+  EXPECT_EQ(sent, 1);
+  EXPECT_EQ(StoredPending(), std::nullopt);
+  RunFrames(kAfter);
+  EXPECT_EQ(server.Count("user.create"), 1) << "no resend after the success";
 }
 
 // A record owed to the server is on disk when the call returns, also in a run whose other

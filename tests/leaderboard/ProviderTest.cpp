@@ -160,6 +160,76 @@ TEST_F(ProviderTest, UserMembersMatchWithoutRegardToCase) {
   EXPECT_EQ(top[2]->PostStamp, LeaderboardApi::GetDate());
 }
 
+// Other servers write ISO 8601 with a zone; the game keeps server time (UTC + 3 h). A score
+// written as a number with a zero fraction is still a whole score.
+TEST_F(ProviderTest, StampsWithAZoneAndWholeScoresWithAFractionAreRead) {
+  struct Case {
+    const char* stamp;
+    const char* serverTime;  // nullptr: the answer cannot be used
+  };
+  const Case cases[] = {
+      {"2026-12-23T06:00:00Z", "2026-12-23T09:00:00"},
+      {"2026-12-23T06:00:00.250z", "2026-12-23T09:00:00"},
+      {"2026-12-23T09:00:00+03:00", "2026-12-23T09:00:00"},
+      {"2026-12-23T23:30:00-0130", "2026-12-24T04:00:00"},
+      {"2026-12-23T06:00:00+05", "2026-12-23T04:00:00"},
+      {"2026-12-23T09:00:00", "2026-12-23T09:00:00"},
+      {"2026-12-23T06:00:00+24:00", nullptr},
+      {"2026-12-23T06:00:00+3", nullptr},
+      {"2026-12-23T06:00:00 UTC", nullptr},
+      {"2026-12-23T06:00:00.Z", nullptr},
+  };
+  for (const Case& c : cases) {
+    server.Script("user.scores",
+                  {201, nlohmann::json::array({{{"Email", "a@x.io"}, {"Score", 5.0},
+                                                {"PostStamp", c.stamp}}})
+                            .dump()});
+    const auto result = Compose(false, kMe, 100);
+    ASSERT_TRUE(result) << c.stamp;
+    if (!c.serverTime) {
+      EXPECT_FALSE(result->data) << c.stamp;
+      continue;
+    }
+    ASSERT_TRUE(result->data) << c.stamp;
+    EXPECT_EQ(LeaderboardApi::FormatDate(result->data->top[1]->PostStamp), c.serverTime) << c.stamp;
+    EXPECT_EQ(result->data->top[1]->Score, 5);
+  }
+  for (const char* score : {"5.5", "1e300", "-0.5"}) {
+    server.Script("user.scores", {201, std::string(R"([{"Email":"a@x.io","Score":)") + score + "}]"});
+    const auto result = Compose(false, kMe, 100);
+    ASSERT_TRUE(result) << score;
+    EXPECT_FALSE(result->data) << score;
+  }
+}
+
+// A server may send far more than the panel shows: ten top rows, and the rows around the player
+// (above, his own, below). The log gets the length and the start of a body, never all of it.
+TEST_F(ProviderTest, ListsAreCutToWhatThePanelShowsAndBodiesAreNotLoggedWhole) {
+  nlohmann::json many = HigherPlayers(5000);
+  std::swap(many[0], many[4999]);  // the server's order is not relied upon
+  ScriptTop(many);
+  nlohmann::json around = HigherPlayers(200);
+  around[1]["Email"] = kMe;
+  ScriptAround(nlohmann::json::array({10, around}).dump());
+  engine::LogCapture log;
+  const auto result = Compose(false, kMe, 100);
+  ASSERT_TRUE(result && result->data);
+  const LeaderboardData& data = *result->data;
+  ASSERT_EQ(data.top.size(), 11u);
+  EXPECT_EQ(data.top[0]->Score, 2000);
+  EXPECT_EQ(data.top[9]->Score, 1910);
+  EXPECT_EQ(data.top[10]->Email, kMe);
+  ASSERT_EQ(data.entriesAroundPlayer.size(), 3u);
+  EXPECT_EQ(data.entriesAroundPlayer[1], data.player);
+  const std::string body = many.dump();
+  bool summarised = false;
+  for (const engine::LogLine& line : log.Lines()) {
+    EXPECT_LT(line.text.size(), 400u) << line.text.substr(0, 100);
+    summarised |= line.text.rfind(std::to_string(body.size()) + " bytes: [{", 0) == 0;
+  }
+  EXPECT_TRUE(summarised);
+}
+
 TEST_F(ProviderTest, TodaysListUsesTodaysOperations) {
   engine::LogCapture log;
   server.Script("user.today", {201, HigherPlayers(10).dump()});

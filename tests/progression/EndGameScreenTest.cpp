@@ -104,15 +104,18 @@ TEST_F(EndGameScreenTest, ABetterScoreBecomesTodaysBestAtOnceAndAFailedSendIsKep
   EXPECT_EQ(engine::Prefs::GetString(LeaderboardApi::pendingEmailKey), "runner@example.org");
 }
 
-// The server refuses results without an address; the player has not given one yet.
-TEST_F(EndGameScreenTest, WithoutAnAddressABetterScoreIsKeptOnlyAsTodaysBest) {
+// A player who has not given an address yet sends his better result with an empty one, owed
+// like any other until the server has it.
+TEST_F(EndGameScreenTest, WithoutAnAddressABetterScoreIsSentWithAnEmptyOne) {
   screens.stats().SetCurrentScore(500);
   engine::LogCapture log;
   endGame.GameOver(false);
+  EXPECT_TRUE(engine::Prefs::HasKey(LeaderboardApi::pendingEmailKey)) << "owed before the answer";
   for (int i = 0; i < 3; ++i) screens.app().RunFrame();
-  EXPECT_TRUE(log.Contains("No e-mail address yet: the result is kept on this device only"));
-  EXPECT_FALSE(log.Contains("Sending results"));
-  EXPECT_FALSE(engine::Prefs::HasKey(LeaderboardApi::pendingEmailKey));
+  EXPECT_TRUE(log.Contains("Sending results: , 500, " +
+                           engine::Prefs::GetString(LeaderboardApi::pendingDateKey)));
+  EXPECT_EQ(engine::Prefs::GetString(LeaderboardApi::pendingEmailKey, "absent"), "");
+  EXPECT_EQ(engine::Prefs::GetInt(LeaderboardApi::pendingScoreKey), 500);
   EXPECT_EQ(screens.manager().leaderboardSavedData.GetTodayBestScore(), 500);
 }
 

@@ -4,6 +4,9 @@
 
 namespace {
 
+// The levels of three upgrade assets, by id: the sample's levels 0, 2 and 4 are all within.
+const std::vector<size_t> kLevelsById = {1, 3, 5};
+
 PlayerStats SampleRecord() {
   PlayerStats stats;
   stats.currentScore = 17;
@@ -21,7 +24,7 @@ PlayerStats SampleRecord() {
 
 TEST(PlayerStatsSave, RoundTripKeepsEveryPersistedMember) {
   const PlayerStats original = SampleRecord();
-  const PlayerStats read = PlayerStatsSave::Decode(PlayerStatsSave::Encode(original));
+  const PlayerStats read = PlayerStatsSave::Decode(PlayerStatsSave::Encode(original), kLevelsById);
   EXPECT_EQ(read.currentScore, 17);
   EXPECT_EQ(read.stars, 5);
   EXPECT_EQ(read.bestResult, 900);
@@ -32,7 +35,7 @@ TEST(PlayerStatsSave, RoundTripKeepsEveryPersistedMember) {
 }
 
 TEST(PlayerStatsSave, ALoadedRecordRaisesEventsWithoutListeners) {
-  PlayerStats read = PlayerStatsSave::Decode(PlayerStatsSave::Encode(SampleRecord()));
+  PlayerStats read = PlayerStatsSave::Decode(PlayerStatsSave::Encode(SampleRecord()), kLevelsById);
   int seen = -1;
   read.SetStars(3);
   read.OnStarsChanged().Add([&](int v) { seen = v; });
@@ -49,7 +52,29 @@ TEST(PlayerStatsSave, DamagedFilesAreRejected) {
   const std::string cases[] = {"", "VRNS", good.substr(0, good.size() - 1), good + "x", flipped,
                                version, "not a save file at all, but long enough"};
   for (const std::string& bytes : cases)
-    EXPECT_THROW(PlayerStatsSave::Decode(bytes), SaveFormatError) << bytes.size() << " bytes";
+    EXPECT_THROW(PlayerStatsSave::Decode(bytes, kLevelsById), SaveFormatError) << bytes.size() << " bytes";
+}
+
+// A crafted record must not reach an index the assets do not have; a fully bought upgrade (level
+// equal to the number of levels) is fine.
+TEST(PlayerStatsSave, UpgradesTheAssetsDoNotHaveAreRejected) {
+  struct Case {
+    int id, lvl;
+    bool valid;
+  };
+  for (const Case c : {Case{2, 5, true}, Case{0, 0, true}, Case{2, 6, false}, Case{1, -1, false},
+                       Case{3, 0, false}, Case{-1, 0, false}}) {
+    PlayerStats stats = SampleRecord();
+    stats.Upgrades[0].upgradeId = c.id;
+    stats.Upgrades[0].lvl = c.lvl;
+    const std::string bytes = PlayerStatsSave::Encode(stats);
+    if (c.valid) {
+      EXPECT_NO_THROW(PlayerStatsSave::Decode(bytes, kLevelsById)) << c.id << " " << c.lvl;
+    } else {
+      EXPECT_THROW(PlayerStatsSave::Decode(bytes, kLevelsById), SaveFormatError)
+          << c.id << " " << c.lvl;
+    }
+  }
 }
 
 }  // namespace

@@ -210,12 +210,13 @@ class LeaderboardEndToEndTest : public testing::Test {
                                           "--trace-every",
                                           "30"};
     arguments.insert(arguments.end(), {"--content", played.string()});
-    ChildProcess game(VORN_CHASE_EXE, arguments,
-                      {{"VORN_LEADERBOARD_URL", server.url},
-                       {"VORN_LEADERBOARD_TOKEN", server.token},
-                       {"VORN_LEADERBOARD_CA", server.cert().string()},
-                       {"XDG_CONFIG_HOME", (folder / "config").string()}},
-                      folder / "output.txt", folder / "output.txt");
+    ChildProcess::Environment environment = {{"VORN_LEADERBOARD_URL", server.url},
+                                             {"VORN_LEADERBOARD_TOKEN", server.token},
+                                             {"VORN_LEADERBOARD_CA", server.cert().string()},
+                                             {"XDG_CONFIG_HOME", (folder / "config").string()}};
+    environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
+    ChildProcess game(VORN_CHASE_EXE, arguments, environment, folder / "output.txt",
+                      folder / "output.txt");
     GameRun run;
     run.exitCode = game.Wait(kProcessLimit);
     run.output = ReadFile(folder / "output.txt");
@@ -254,6 +255,8 @@ class LeaderboardEndToEndTest : public testing::Test {
   // Today's best as the game keeps it, and the pending record, from the data folder.
   json Prefs() const { return json::parse(ReadFile(data.path() / "prefs.json")); }
 
+  // Added to the game's environment by Play.
+  ChildProcess::Environment extraEnvironment;
   vorn_test::TempDir work;
   const fs::path gameContent = vorn_test::CopyContentWithoutOpening(work.path() / "content");
   vorn_test::TempDir data;
@@ -295,9 +298,8 @@ TEST_F(LeaderboardEndToEndTest, AnAddressGivenAfterARunUploadsItsScoreAndShowsBo
   const GameRun run = AuthorizeAfterAShortRun();
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::string log = run.Log();
-  EXPECT_TRUE(log.find("No e-mail address yet") != std::string::npos)
-      << "the run ended before the player gave an address:\n"
-      << log;
+  // The run ended before the player gave an address, and sent its result with an empty one.
+  EXPECT_TRUE(log.find("Sending results: , ") != std::string::npos) << log;
   const int score = SentScore(log, kEmail);
   ASSERT_GT(score, 0) << log;
 
@@ -384,6 +386,78 @@ TEST_F(LeaderboardEndToEndTest, ALostFightEndsTheRunAndSendsItsBetterScore) {
   EXPECT_NE(log.find("Succesfully sent new results"), std::string::npos) << log;
   EXPECT_EQ(server.StoredScoreOf(kEmail), score);
   EXPECT_EQ(Prefs().value("saved_score", 0), score);
+}
+
+// Returns the environment that preloads the write counter into the game (see KillAfterWrite.cpp).
+ChildProcess::Environment KillAfterWrite(long write, const fs::path& writeLog) {
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  // An instrumented game would refuse a preloaded library that comes before its runtime.
+  const std::string asanOptions =
+      (asan ? std::string(asan) + ":" : std::string()) + "verify_asan_link_order=0";
+  ChildProcess::Environment environment = {{"LD_PRELOAD", KILL_AFTER_WRITE_LIBRARY},
+                                           {"ASAN_OPTIONS", asanOptions},
+                                           {"VORN_TEST_WRITE_LOG", writeLog.string()}};
+  if (write > 0) environment.push_back({"VORN_TEST_KILL_AFTER_WRITE", std::to_string(write)});
+  return environment;
+}
+
+// The game is killed right after each file write of a run's end in turn, from the write that
+// stores the result as owed to the last one before the game would have quit; each time a restart
+// sends what was owed, and the server ends with the run's result stored exactly once.
+TEST_F(LeaderboardEndToEndTest, AKillAfterAnyWriteOfARunsEndLosesNoResultAndSendsItOnce) {
+  ASSERT_TRUE(server.Start()) << server.Log();
+  // A player of an earlier day: the run of seed 5 without input beats today's best, 0.
+  const auto startAs = [&](const std::string& email) {
+    for (const auto& entry : fs::directory_iterator(data.path())) fs::remove_all(entry.path());
+    std::ofstream(data.path() / "prefs.json") << json{{"Tutorial", "WasShown"},
+                                                      {"saved_email", email},
+                                                      {"saved_score", 5000},
+                                                      {"saved_score_date", "2020-01-01T10:00:00"}}
+                                                     .dump();
+  };
+  const std::string run = "10 click PlayButton\n";
+  // The run ends within 1400 frames; loopback answers take a few.
+  const int frames = 1700;
+  // 30 s of game time on the menu, where it runs: the resend waits 20. No run ends there, so
+  // nothing else is sent.
+  const int restartFrames = 1800;
+
+  // A run that is not killed numbers the writes: the first that holds the owed result is the
+  // first of the run's end.
+  const fs::path writeLog = work.path() / "writes.txt";
+  startAs("whole@example.org");
+  extraEnvironment = KillAfterWrite(0, writeLog);
+  const GameRun whole = Play(run, frames);
+  ASSERT_EQ(whole.exitCode, 0) << whole.output;
+  const int score = SentScore(whole.Log(), "whole@example.org");
+  ASSERT_GT(score, 0) << whole.Log();
+  long first = 0, last = 0;
+  std::ifstream writes(writeLog);
+  long number = 0;
+  std::string file;
+  int pending = 0;
+  while (writes >> number >> file >> pending) {
+    if (pending && first == 0) first = number;
+    last = number;
+  }
+  ASSERT_GT(first, 0) << ReadFile(writeLog);
+  EXPECT_EQ(Occurrences(server.Log(), "Stored result whole@example.org "), 1) << server.Log();
+
+  for (long write = first; write <= last; ++write) {
+    const std::string email = "killed" + std::to_string(write) + "@example.org";
+    startAs(email);
+    extraEnvironment = KillAfterWrite(write, work.path() / "ignored.txt");
+    const GameRun killed = Play(run, frames);
+    ASSERT_EQ(killed.exitCode, -1) << "not killed after write " << write << ": " << killed.output;
+    extraEnvironment.clear();
+    const GameRun restarted = Play("", restartFrames);
+    ASSERT_EQ(restarted.exitCode, 0) << restarted.output;
+    EXPECT_EQ(Occurrences(server.Log(), "Stored result " + email + " "), 1)
+        << "killed after write " << write << " of " << first << ".." << last << "\n"
+        << restarted.Log();
+    EXPECT_EQ(server.StoredScoreOf(email), score) << "killed after write " << write;
+    EXPECT_FALSE(Prefs().contains("pending_email")) << "killed after write " << write;
+  }
 }
 
 }  // namespace
