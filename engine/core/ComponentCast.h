@@ -13,8 +13,10 @@ namespace engine {
 
 class Component;
 
-template <typename T>
-T* ComponentCast(Component* component) {
+// `Base` is Component; a template parameter so that its definition may come later (clang checks
+// the typeid below where the template is defined).
+template <typename T, typename Base = Component>
+T* ComponentCast(Base* component) {
   if (!component) return nullptr;
   constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::min();
   thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
