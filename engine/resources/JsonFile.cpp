@@ -2,10 +2,95 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/meta/Registry.h"
 
 namespace engine::resources {
+namespace {
+
+using nlohmann::json;
+
+// Reads the text again, only for the message, to find where a value the reader refused sits: the
+// path of keys and indices to it ("fields.Speeds[2]").
+class ValuePlace : public nlohmann::json_sax<json> {
+ public:
+  std::string path;
+  std::string field;    // the innermost key on the path
+  std::string indices;  // the list items below that key, as "[1]: "
+
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool string(string_t&) override { return Value(); }
+  bool binary(binary_t&) override { return Value(); }
+  bool start_object(std::size_t) override {
+    Value();
+    _levels.push_back({false, {}, 0});
+    return true;
+  }
+  bool key(string_t& name) override {
+    _levels.back().key = name;
+    return true;
+  }
+  bool end_object() override { return End(); }
+  bool start_array(std::size_t) override {
+    Value();
+    _levels.push_back({true, {}, 0});
+    return true;
+  }
+  bool end_array() override { return End(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    // The reader stopped inside the innermost level, at the value after its last key or index.
+    for (const Level& level : _levels) {
+      if (level.array) {
+        const std::string index = "[" + std::to_string(level.values) + "]";
+        path += index;
+        indices += index + ": ";
+      } else {
+        path += (path.empty() ? "" : ".") + level.key;
+        field = level.key;
+        indices.clear();
+      }
+    }
+    return false;
+  }
+
+ private:
+  struct Level {
+    bool array;
+    std::string key;
+    size_t values;  // values already read in an array
+  };
+  bool Value() {
+    if (!_levels.empty() && _levels.back().array) ++_levels.back().values;
+    return true;
+  }
+  bool End() {
+    _levels.pop_back();
+    return true;
+  }
+  std::vector<Level> _levels;
+};
+
+// A number the reader cannot hold (11e308), named like any other bad field value.
+[[noreturn]] void ThrowOutOfRange(const std::string& text, std::string_view displayName,
+                                  const json::out_of_range& error) {
+  ValuePlace place;
+  json::sax_parse(text, &place);
+  std::string reason = error.what();
+  if (const size_t space = reason.find(' '); space != std::string::npos)
+    reason = reason.substr(space + 1);  // after "[json.exception.out_of_range.406]"
+  std::string message = std::string(displayName) + ": ";
+  if (!place.field.empty()) message += "field '" + place.field + "': ";
+  message += place.indices + reason;
+  if (!place.path.empty()) message += " (at " + place.path + ")";
+  throw meta::LoadError(message);
+}
+
+}  // namespace
 
 std::string ReadTextFile(const std::filesystem::path& file, std::string_view displayName) {
   std::error_code error;
@@ -39,6 +124,8 @@ nlohmann::json ParseJson(const std::string& text, std::string_view displayName) 
     throw meta::LoadError(std::string(displayName) + ": JSON syntax error at line " +
                           std::to_string(line) + ", column " + std::to_string(column) + ": " +
                           reason);
+  } catch (const nlohmann::json::out_of_range& e) {
+    ThrowOutOfRange(text, displayName, e);
   }
 }
 

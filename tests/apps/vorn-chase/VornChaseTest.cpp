@@ -107,4 +107,20 @@ TEST(VornChase, AMalformedSceneFileStopsTheStartAndIsNamed) {
   EXPECT_NE(outcome.output.find("Scenes/0.json"), std::string::npos) << outcome.output;
 }
 
+// A number past what the reader holds is a content error like any other, not a failed start.
+TEST(VornChase, ANumberTooLargeInContentIsNamedWithItsField) {
+  TempDir data;
+  const fs::path content = data.path() / "content";
+  fs::create_directories(content / "Scenes");
+  std::ofstream(content / "Scenes" / "0.json")
+      << R"({ "objects": [ { "name": "A", "position": [0, 11e308] } ] })";
+  const Outcome outcome = RunExecutable("--headless --frames 1 --content " + content.string() +
+                                        " --data-dir " + data.path().string());
+  EXPECT_EQ(outcome.exitCode, 2) << outcome.output;
+  EXPECT_NE(outcome.output.find("Scenes/0.json: field 'position': [1]: number overflow parsing "
+                                "'11e308'"),
+            std::string::npos)
+      << outcome.output;
+}
+
 }  // namespace
