@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -17,6 +18,10 @@ namespace vorn_app {
 namespace {
 
 using Kind = ScriptEvent::Kind;
+
+// The largest whole number a double holds exactly, 2^53: far beyond any run (4.7 million years
+// of frames), and every frame up to it reads exactly.
+constexpr long long kLastFrame = 9'007'199'254'740'992;
 
 const std::map<std::string, Kind, std::less<>>& EventNames() {
   static const std::map<std::string, Kind, std::less<>> names{{"touch-began", Kind::TouchBegan},
@@ -76,11 +81,11 @@ class LineReader {
     if (word.size() > 1 && word.back() == 's') {
       const double seconds = Number(word.substr(0, word.size() - 1), "a time in seconds");
       if (seconds < 0) Fail("a time cannot be negative");
-      return std::max(1LL, std::llround(seconds / engine::kFixedStepSeconds));
+      return std::max(1LL, CheckedFrame(std::round(seconds / engine::kFixedStepSeconds), word));
     }
     const double frame = Number(word, "a frame number");
     if (frame < 1 || frame != std::floor(frame)) Fail("frames are whole numbers from 1");
-    return static_cast<long long>(frame);
+    return CheckedFrame(frame, word);
   }
 
   float Fraction(const char* what) {
@@ -91,11 +96,18 @@ class LineReader {
 
   int Finger() {
     const double value = Number(Word("a finger number"), "a finger number");
-    if (value < 0 || value != std::floor(value)) Fail("fingers are whole numbers from 0");
+    if (value < 0 || value != std::floor(value) || value > std::numeric_limits<int>::max())
+      Fail(fmt::format("fingers are whole numbers from 0 to {}", std::numeric_limits<int>::max()));
     return static_cast<int>(value);
   }
 
  private:
+  // A whole frame number, refused past the last frame before it is converted.
+  long long CheckedFrame(double frame, const std::string& word) const {
+    if (frame > kLastFrame) Fail(fmt::format("'{}' is past the last frame, {}", word, kLastFrame));
+    return static_cast<long long>(frame);
+  }
+
   std::istringstream _words;
   const std::string& _fileName;
   int _number;

@@ -42,7 +42,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  "x (a fraction of the screen width) must lie in 0..1"},
                     BrokenScript{"NoKey", "3 key-down", "expected a key name"},
                     BrokenScript{"NoElement", "3 click", "expected the object name"},
-                    BrokenScript{"Trailing", "3 key-up w now", "unexpected text after the event"}),
+                    BrokenScript{"Trailing", "3 key-up w now", "unexpected text after the event"},
+                    // Numbers past what a frame counter or a finger holds, refused before they
+                    // wrap to a frame or a finger that never comes.
+                    BrokenScript{"HugeFrame", "12345678901234567890123456789012345678901234 key-down w",
+                                 "'12345678901234567890123456789012345678901234' is past the last frame"},
+                    BrokenScript{"HugeTime", "1e300s key-down w", "'1e300s' is past the last frame"},
+                    BrokenScript{"HugeFinger", "3 touch-began 99999999999 0.5 0.5",
+                                 "fingers are whole numbers from 0 to 2147483647"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(InputScript, TimesInSecondsAndClicksByNameDriveTheRun) {
