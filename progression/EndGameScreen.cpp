@@ -63,7 +63,7 @@ engine::Routine EndGameScreen::ShowVanEscape() {
   if (EnemyController* van = EnemyController::Instance())
     if (auto* animator = van->gameObject().GetComponentInChildren<engine::Animator>())
       animator->SetTrigger("GameOver");
-  co_await engine::WaitSeconds(kVanEscapeSeconds);
+  co_await engine::WaitSeconds{kVanEscapeSeconds};
   EndRun();
 }
 

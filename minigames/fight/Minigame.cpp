@@ -328,7 +328,7 @@ void Minigame::StartEndSequence(bool victory) {
 }
 
 engine::Routine Minigame::StopEndAnimationAfterDelay() {
-  co_await engine::WaitSeconds(kEndSequenceSeconds);
+  co_await engine::WaitSeconds{kEndSequenceSeconds};
   StopEndAnimation();
 }
 

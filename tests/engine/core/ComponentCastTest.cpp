@@ -38,7 +38,7 @@ TEST(ComponentCast, GivesWhatDynamicCastGives) {
     EXPECT_EQ(CastTwice<Mixin>(c), dynamic_cast<Mixin*>(c));
     EXPECT_EQ(CastTwice<Other>(c), dynamic_cast<Other*>(c));
   }
-  EXPECT_EQ(engine::ComponentCast<Base>(nullptr), nullptr);
+  EXPECT_EQ(engine::ComponentCast<Base>(static_cast<engine::Component*>(nullptr)), nullptr);
 }
 
 }  // namespace

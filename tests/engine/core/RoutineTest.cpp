@@ -10,7 +10,7 @@ class Host : public engine::Component {
 
   engine::Routine Waits(float seconds) {
     steps.push_back("begin");
-    co_await engine::WaitSeconds(seconds);
+    co_await engine::WaitSeconds{seconds};
     steps.push_back("end");
   }
   engine::Routine Frames() {
