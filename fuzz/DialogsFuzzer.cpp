@@ -3,11 +3,6 @@
 #include "fuzz/support/FuzzSupport.h"
 #include "minigames/dialog/DialogJson.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  vorn_fuzz::SilenceLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     const auto dialogs = DialogMinigame::locationsPhrasesCollection::Parse(

@@ -7,11 +7,6 @@
 #include "fuzz/support/FuzzSupport.h"
 #include "leaderboard/Provider.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  vorn_fuzz::SilenceLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const vorn_fuzz::ContentOverlay content;
   engine::resources::SetContentDirectory(content.dir());

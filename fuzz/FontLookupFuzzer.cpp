@@ -4,11 +4,6 @@
 #include "engine/sdl/FontLookup.h"
 #include "fuzz/support/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  vorn_fuzz::SilenceLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const vorn_fuzz::TempFolder content;
   vorn_fuzz::WriteFile(content.path() / "Fonts/Fuzz.json", vorn_fuzz::Text(data, size));

@@ -3,11 +3,6 @@
 #include "apps/vorn-chase/InputScript.h"
 #include "fuzz/support/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  vorn_fuzz::SilenceLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<vorn_app::ScriptEvent> events;
   try {

@@ -1,6 +1,7 @@
 // Leaderboard answers through the list composition: the input is the top list's body, then, after
 // a NUL byte, the neighbour list's. Every composition ends in exactly one of its two callbacks.
 #include <deque>
+#include <utility>
 
 #include "engine/platform/Http.h"
 #include "fuzz/support/FuzzSupport.h"
@@ -37,16 +38,14 @@ class AnsweringHttp : public engine::HttpBackend {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  vorn_fuzz::SilenceLog();
-  LeaderboardConfig config;
-  config.apiEndpoint = "https://leaderboard.invalid/api/users/";
-  config.apiAuthorization = "fuzz";
-  LeaderboardConfig::Use(config);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  [[maybe_unused]] static const bool configured = [] {
+    LeaderboardConfig config;
+    config.apiEndpoint = "https://leaderboard.invalid/api/users/";
+    config.apiAuthorization = "fuzz";
+    LeaderboardConfig::Use(config);
+    return true;
+  }();
   const std::string input = vorn_fuzz::Text(data, size);
   const size_t split = input.find('\0');
   std::deque<std::string> bodies{input.substr(0, split)};

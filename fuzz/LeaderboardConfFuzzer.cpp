@@ -3,11 +3,6 @@
 #include "fuzz/support/FuzzSupport.h"
 #include "leaderboard/LeaderboardConfig.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  vorn_fuzz::SilenceLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const vorn_fuzz::TempFolder folder;
   const std::filesystem::path file = folder.path() / "leaderboard.conf";

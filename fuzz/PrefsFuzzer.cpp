@@ -3,11 +3,6 @@
 #include "engine/platform/PreferenceStore.h"
 #include "fuzz/support/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  vorn_fuzz::SilenceLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const vorn_fuzz::TempFolder folder;
   const std::filesystem::path file = folder.path() / "prefs.json";

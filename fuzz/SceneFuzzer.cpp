@@ -9,11 +9,6 @@ namespace {
 constexpr int kFuzzedScene = 99;  // no scene of the game's has this number
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  vorn_fuzz::SilenceLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const vorn_fuzz::ContentOverlay content;
   content.Write("Scenes/" + std::to_string(kFuzzedScene) + ".json", vorn_fuzz::Text(data, size));

@@ -5,11 +5,6 @@
 #include "apps/leaderboard-server/ServerTime.h"
 #include "fuzz/support/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  vorn_fuzz::SilenceLog();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace leaderboard_server;
   ResultRecord record;

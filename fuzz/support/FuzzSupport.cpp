@@ -8,15 +8,18 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/resources/ResourcePath.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  engine::Log::SetConsoleLevel(engine::LogLevel::Error);  // creates the console logger
+  if (auto console = spdlog::get("vorn")) console->set_level(spdlog::level::off);
+  engine::resources::SetContentDirectory(VORN_CONTENT_DIR);
+  return 0;
+}
 
 namespace vorn_fuzz {
 
 namespace fs = std::filesystem;
-
-void SilenceLog() {
-  engine::Log::SetConsoleLevel(engine::LogLevel::Error);  // creates the console logger
-  if (auto console = spdlog::get("vorn")) console->set_level(spdlog::level::off);
-}
 
 void Broken(std::string_view what) {
   std::fprintf(stderr, "fuzz property broken: %.*s\n", static_cast<int>(what.size()), what.data());

@@ -1,5 +1,7 @@
-// What the fuzz targets share: the input as text, a quiet log, a way to state a property that
-// must hold (a broken one is a finding), and the game's content with one file replaced.
+// What the fuzz targets share: the input as text, a way to state a property that must hold (a
+// broken one is a finding), temporary files, and the game's content with one file replaced.
+// Every target starts with the log off the terminal (so libFuzzer's report stays readable) and
+// the game's content folder as the one resources load from.
 #pragma once
 
 #include <cstddef>
@@ -13,9 +15,6 @@ namespace vorn_fuzz {
 inline std::string Text(const uint8_t* data, size_t size) {
   return std::string(reinterpret_cast<const char*>(data), size);
 }
-
-// Keeps the log's lines off the terminal, so libFuzzer's own report stays readable.
-void SilenceLog();
 
 // Stops the run with `what` on stderr: libFuzzer keeps the input as a finding.
 [[noreturn]] void Broken(std::string_view what);
