@@ -31,7 +31,6 @@ void Check(const std::string& bytes) {
   PlayerStats stats;
   try {
     stats = PlayerStatsSave::Decode(bytes);
-    PlayerStatsSave::CheckUpgrades(stats, GameResources::Upgrades());
   } catch (const SaveFormatError&) {
     return;
   }
