@@ -6,7 +6,6 @@
 #include <zlib.h>
 
 #include "engine/core/Application.h"
-#include "game/GameResources.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "progression/PlayerStatsSave.h"
 
