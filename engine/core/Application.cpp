@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Component.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/platform/Http.h"
@@ -87,9 +88,22 @@ void Application::RunStartSteps() {
 }
 
 void Application::RunUpdateSteps() {
-  ForEachLiveComponent([](Component& c) {
-    if (c._started) c.OnUpdate();
-  });
+  // Components registered during the loop wait a frame. A step may enable others, which join
+  // the list in registration order: the loop then finds its place again after the last one run.
+  const unsigned long long end = _components->nextSequence();
+  const std::vector<ComponentIndex::Updater>& updaters = _components->updaters();
+  unsigned long long joins = _components->updaterJoins();
+  for (size_t i = 0; i < updaters.size() && updaters[i].sequence < end;) {
+    const ComponentIndex::Updater updater = updaters[i];
+    Component* c = updater.component;
+    if (c && c->_live && !c->_beingDestroyed && c->_started) c->OnUpdate();
+    if (_components->updaterJoins() == joins) {
+      ++i;
+    } else {
+      joins = _components->updaterJoins();
+      i = _components->UpdaterAfter(updater.sequence);
+    }
+  }
 }
 
 void Application::RunFrame() {
@@ -196,7 +210,7 @@ void Application::DestroyImmediate(GameObject& object) {
   for (GameObject* o : subtree) {
     for (const auto& c : o->components()) {
       if (c->_live) {
-        c->_live = false;
+        c->SetLive(false);
         c->StopAllRoutines();
         c->OnDisable();
       }
@@ -218,8 +232,9 @@ void Application::DestroyAllImmediate(const std::vector<GameObject*>& roots) {
 
 void Application::DestroyImmediate(Component& component) {
   component._beingDestroyed = true;
+  HierarchyVersion::Changed();
   if (component._live) {
-    component._live = false;
+    component.SetLive(false);
     component.StopAllRoutines();
     component.OnDisable();
   }

@@ -10,7 +10,8 @@
 //   7. physics: rigid bodies, then trigger enter/exit (FramePhase::Physics systems)
 //   8. animators and tweens, with their events (FramePhase::Animation systems)
 //   9. end-of-frame destruction (Destroy calls of this frame and delayed ones that are due)
-//  10. render (FramePhase::Render systems build drawing data, then the back end draws)
+//  10. render (FramePhase::Render systems: the UI layout pass; then the back end draws, and
+//      the drawing data is built when it asks for it: a headless run builds none)
 // One Application is current at a time; objects and components belong to it.
 #pragma once
 

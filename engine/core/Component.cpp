@@ -9,7 +9,23 @@ Component::~Component() {
   if (Application::HasCurrent()) Application::Current().routines().StopAll(*this);
 }
 
-Transform& Component::transform() const { return _gameObject->transform(); }
+Transform& Component::transform() const {
+  return _gameObject->transform();
+}
+
+void Component::SetLive(bool live) {
+  _live = live;
+  ComponentIndex& index = _gameObject->_app->components();
+  if (live) {
+    index.Live(*this);
+  } else {
+    index.Dormant(*this);
+  }
+}
+
+void Component::OnUpdate() {
+  if (_gameObject) _gameObject->_app->components().HasNoUpdateStep(*this);
+}
 
 bool Component::isActiveAndEnabled() const {
   return _enabled && _gameObject && _gameObject->activeInHierarchy();
@@ -21,11 +37,11 @@ void Component::SetEnabled(bool value) {
   if (!_created || _beingDestroyed || !_gameObject->IsAwake() || !_gameObject->activeInHierarchy())
     return;
   if (value && !_live) {
-    _live = true;
+    SetLive(true);
     Application::Current().QueueStart(*this);
     OnEnable();
   } else if (!value && _live) {
-    _live = false;
+    SetLive(false);
     StopAllRoutines();
     OnDisable();
   }
@@ -35,9 +51,13 @@ RoutineId Component::StartRoutine(Routine routine) {
   return Application::Current().routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { Application::Current().routines().Stop(id); }
+void Component::StopRoutine(RoutineId id) {
+  Application::Current().routines().Stop(id);
+}
 
-void Component::StopAllRoutines() { Application::Current().routines().StopAll(*this); }
+void Component::StopAllRoutines() {
+  Application::Current().routines().StopAll(*this);
+}
 
 }  // namespace engine
 

@@ -39,7 +39,10 @@ class Component : public Object {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
-  virtual void OnUpdate() {}
+  // A component type that does not override this has no per-frame step: the first call tells
+  // the engine, which stops calling it for every component of that type (so an override never
+  // calls this one).
+  virtual void OnUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
@@ -54,13 +57,17 @@ class Component : public Object {
   friend class Application;
   friend class ComponentIndex;
 
+  // Between OnEnable and OnDisable; the application's index follows it.
+  void SetLive(bool live);
+
   GameObject* _gameObject = nullptr;
   bool _enabled = true;
   bool _created = false;  // OnCreate has run
   bool _live = false;     // between OnEnable and OnDisable
   bool _started = false;  // OnStart has run
   bool _beingDestroyed = false;
-  size_t _indexSlot = 0;  // place in the application's ComponentIndex
+  size_t _indexSlot = 0;             // place in the application's ComponentIndex
+  unsigned long long _sequence = 0;  // registration order in that index
 };
 
 }  // namespace engine

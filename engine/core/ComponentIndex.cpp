@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 
 namespace engine {
 
 void ComponentIndex::Add(Component& component) {
+  HierarchyVersion::Changed();
   component._indexSlot = _all.size();
+  component._sequence = _nextSequence++;
   _all.push_back(&component);
   for (List* list : ListsFor(component)) {
     if (!list->entries.empty() && !InOrder(*list->entries.back().component, component))
@@ -17,9 +20,11 @@ void ComponentIndex::Add(Component& component) {
 }
 
 void ComponentIndex::Remove(Component& component) {
+  HierarchyVersion::Changed();
   if (component._indexSlot >= _all.size() || _all[component._indexSlot] != &component) return;
   _all[component._indexSlot] = nullptr;
   ++_removed;
+  Dormant(component);
   for (List* list : ListsFor(component)) {
     auto& entries = list->entries;
     auto it = std::find_if(entries.begin(), entries.end(),
@@ -28,12 +33,50 @@ void ComponentIndex::Remove(Component& component) {
   }
 }
 
+size_t ComponentIndex::UpdaterAfter(unsigned long long sequence) const {
+  return static_cast<size_t>(
+      std::upper_bound(_updaters.begin(), _updaters.end(), sequence,
+                       [](unsigned long long s, const Updater& u) { return s < u.sequence; }) -
+      _updaters.begin());
+}
+
+void ComponentIndex::Live(Component& component) {
+  if (_withoutUpdate.contains(&typeid(component))) return;
+  auto at = std::lower_bound(_updaters.begin(), _updaters.end(), component._sequence,
+                             [](const Updater& u, unsigned long long s) { return u.sequence < s; });
+  if (at != _updaters.end() && at->sequence == component._sequence) {
+    if (!at->component) --_updaterGaps;
+    at->component = &component;  // back in the place it left
+    return;
+  }
+  _updaters.insert(at, {component._sequence, &component});
+  ++_updaterJoins;
+}
+
+void ComponentIndex::Dormant(Component& component) {
+  auto at = std::lower_bound(_updaters.begin(), _updaters.end(), component._sequence,
+                             [](const Updater& u, unsigned long long s) { return u.sequence < s; });
+  if (at == _updaters.end() || at->component != &component) return;
+  at->component = nullptr;
+  ++_updaterGaps;
+}
+
+void ComponentIndex::HasNoUpdateStep(Component& component) {
+  _withoutUpdate.insert(&typeid(component));
+  Dormant(component);
+}
+
 void ComponentIndex::SceneChanged() {
   for (auto& [type, list] : _lists) list->sorted = false;
 }
 
 void ComponentIndex::Compact() {
-  if (_removed == 0) return;
+  // Gaps cost the loops little; closing them walks every entry, so it waits until they are many.
+  if (_updaterGaps > 0 && _updaterGaps * kGapsPerCompaction >= _updaters.size()) {
+    std::erase_if(_updaters, [](const Updater& u) { return !u.component; });
+    _updaterGaps = 0;
+  }
+  if (_removed == 0 || _removed * kGapsPerCompaction < _all.size()) return;
   std::erase(_all, nullptr);
   for (size_t i = 0; i < _all.size(); ++i) _all[i]->_indexSlot = i;
   _removed = 0;

@@ -1,12 +1,14 @@
-// The components of one application, all of them in registration order (the per-frame loop) and
-// by each type that game code looks up, so a search for one type visits only that type's
-// components instead of every component of every object. Engine internal: use World.h.
+// The components of one application: all of them in registration order; the live ones whose type
+// has a per-frame step (the per-frame loop, which so skips inactive objects and types without
+// one); and by each type that game code looks up, so a search for one type visits only that
+// type's components instead of every component of every object. Engine internal: use World.h.
 #pragma once
 
 #include <cstddef>
 #include <memory>
 #include <typeinfo>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/ComponentCast.h"
@@ -40,11 +42,32 @@ class ComponentIndex {
     return ListOf(typeid(T), [](Component* c) -> void* { return ComponentCast<T>(c); });
   }
 
-  // Registration order; removed components leave nullptr until Compact().
+  // Registration order; removed components leave nullptr until Compact() closes the gaps.
   const std::vector<Component*>& all() const { return _all; }
+  // Closes the gaps once they are at least one entry in kGapsPerCompaction.
   void Compact();
 
+  // --- The per-frame loop ---
+  struct Updater {
+    unsigned long long sequence;  // registration order
+    Component* component;         // nullptr: it left (until Compact)
+  };
+  // Live components whose type may have a per-frame step, in registration order.
+  const std::vector<Updater>& updaters() const { return _updaters; }
+  // Counts components joining the list; each join moves the later ones.
+  unsigned long long updaterJoins() const { return _updaterJoins; }
+  // The sequence the next registered component gets.
+  unsigned long long nextSequence() const { return _nextSequence; }
+  // The first updater registered after `sequence`.
+  size_t UpdaterAfter(unsigned long long sequence) const;
+  // A component went live, or stopped being live.
+  void Live(Component& component);
+  void Dormant(Component& component);
+  // Its type turned out to have no per-frame step: no component of it is called again.
+  void HasNoUpdateStep(Component& component);
+
  private:
+  static constexpr size_t kGapsPerCompaction = 4;
   using Cast = void* (*)(Component*);
   struct List {
     Cast cast;
@@ -60,7 +83,12 @@ class ComponentIndex {
 
   const Scene* _persistent;
   std::vector<Component*> _all;
-  size_t _removed = 0;
+  std::vector<Updater> _updaters;
+  unsigned long long _nextSequence = 0;
+  unsigned long long _updaterJoins = 0;
+  size_t _removed = 0;                                                        // gaps in _all
+  size_t _updaterGaps = 0;                                                    // gaps in _updaters
+  std::unordered_set<const std::type_info*> _withoutUpdate;                   // concrete types
   std::unordered_map<const std::type_info*, std::unique_ptr<List>> _lists;    // by looked-up type
   std::unordered_map<const std::type_info*, std::vector<List*>> _membership;  // by concrete type
 };

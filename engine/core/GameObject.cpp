@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Scene.h"
 #include "engine/meta/Type.h"
 
@@ -18,6 +19,7 @@ GameObject::~GameObject() {
   for (const auto& c : _components) _app->components().Remove(*c);
   // Children are owned by the scene; only the links go here.
   _transform.Detach();
+  HierarchyVersion::Changed();
   for (Transform* child : _transform._children) {
     child->_parent = nullptr;
     child->MarkWorldChanged();
@@ -62,7 +64,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     added._created = true;
     added.OnCreate();
     if (added._enabled && !added._live && !added._beingDestroyed) {
-      added._live = true;
+      added.SetLive(true);
       Application::Current().QueueStart(added);
       added.OnEnable();
     }
@@ -110,7 +112,7 @@ void GameObject::Activate() {
       c.OnCreate();
     }
     if (c._enabled && !c._live && activeInHierarchy()) {
-      c._live = true;
+      c.SetLive(true);
       app.QueueStart(c);
       c.OnEnable();
     }
@@ -126,7 +128,7 @@ void GameObject::Deactivate() {
   for (size_t i = 0; i < _components.size(); ++i) {
     Component& c = *_components[i];
     if (!c._live) continue;
-    c._live = false;
+    c.SetLive(false);
     c.StopAllRoutines();
     c.OnDisable();
   }
@@ -135,6 +137,7 @@ void GameObject::Deactivate() {
 }
 
 void GameObject::MarkBeingDestroyed() {
+  HierarchyVersion::Changed();
   _beingDestroyed = true;
   for (auto& c : _components) c->_beingDestroyed = true;
   for (Transform* child : _transform.children()) child->gameObject().MarkBeingDestroyed();

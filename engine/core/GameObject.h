@@ -94,6 +94,7 @@ class GameObject : public Object {
 
  private:
   friend class Application;
+  friend class Component;
   template <typename T>
   static void CollectInChildren(const GameObject& object, bool includeInactive,
                                 std::vector<T*>& found) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 
 namespace engine {
 namespace {
@@ -81,6 +82,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   const float worldRotation = rotation();
   const Vec3 worldScale = lossyScale();
   Detach();
+  HierarchyVersion::Changed();
   _parent = newParent;
   if (_parent) _parent->_children.push_back(this);
   MarkWorldChanged();
@@ -97,6 +99,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 void Transform::Detach() {
   if (!_parent) return;
+  HierarchyVersion::Changed();
   std::erase(_parent->_children, this);
   _parent = nullptr;
 }

@@ -173,11 +173,13 @@ void PhysicsWorld::Dispatch() {
 }
 
 void PhysicsWorld::Notify(Collider2D& self, Collider2D& other, bool enter) {
+  // Handlers may add or remove components: those of the object as the contact began hear it.
+  // Handlers never deliver contacts themselves, so one list serves every contact.
   const Ref<Collider2D> otherRef(&other);
-  std::vector<Ref<Component>> receivers;
+  _receivers.clear();
   for (const auto& component : self.gameObject().components())
-    receivers.emplace_back(component.get());
-  for (const Ref<Component>& receiver : receivers) {
+    _receivers.emplace_back(component.get());
+  for (const Ref<Component>& receiver : _receivers) {
     Component* c = receiver.Get();
     Collider2D* o = otherRef.Get();
     if (!o) return;

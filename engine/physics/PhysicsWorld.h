@@ -20,6 +20,7 @@
 namespace engine {
 
 class Collider2D;
+class Component;
 class GameObject;
 class Rigidbody2D;
 
@@ -63,7 +64,7 @@ class PhysicsWorld : public System {
   void IntegrateBodies(float seconds);
   void FindContacts();
   void Dispatch();
-  static void Notify(Collider2D& self, Collider2D& other, bool enter);
+  void Notify(Collider2D& self, Collider2D& other, bool enter);
 
   std::vector<Proxy> _proxies;
   std::vector<Rect> _bounds;  // by proxy id, for the broad phase
@@ -72,10 +73,11 @@ class PhysicsWorld : public System {
   std::vector<Rigidbody2D*> _bodies;
   std::unordered_map<const GameObject*, Rigidbody2D*> _bodyOwners;  // first body of each object
   std::vector<Pair> _pairs;                                         // sorted by key
-  std::vector<uint64_t> _found;    // this step's overlapping keys, reused
-  std::vector<Pair> _nextPairs;    // reused
-  std::vector<Contact> _enters;    // reused
-  std::vector<Contact> _contacts;  // waiting for delivery, in order
+  std::vector<uint64_t> _found;            // this step's overlapping keys, reused
+  std::vector<Pair> _nextPairs;            // reused
+  std::vector<Contact> _enters;            // reused
+  std::vector<Contact> _contacts;          // waiting for delivery, in order
+  std::vector<Ref<Component>> _receivers;  // of the contact being delivered, reused
   uint64_t _step = 0;
 };
 

@@ -44,7 +44,13 @@ void RenderSystem::RemoveContributor(int handle) {
   _contributors.erase(handle);
 }
 
-void RenderSystem::Step() {
+const DrawList& RenderSystem::drawList() {
+  if (!_built) Build();
+  return _list;
+}
+
+void RenderSystem::Build() {
+  _built = true;
   _list.Clear();
   if (const Camera* camera = Camera::main()) {
     _list.view = camera->WorldRect();

@@ -1,6 +1,7 @@
-// Builds each frame's drawing data from the live renderers, particle systems and world texts,
-// seen through the main camera, then from the contributors (UI canvases) that add their own items.
-// It exists once something drawable is enabled; back ends read drawList() when they draw.
+// Builds a frame's drawing data from the live renderers, particle systems and world texts, seen
+// through the main camera, then from the contributors (UI canvases) that add their own items.
+// It exists once something drawable is enabled. The list is built when a back end (or a test)
+// first reads drawList() after a frame, so frames nobody draws build nothing.
 #pragma once
 
 #include <functional>
@@ -28,14 +29,17 @@ class RenderSystem : public System {
   static RenderSystem& Current();
 
   FramePhase Phase() const override { return FramePhase::Render; }
-  void Step() override;
-  const DrawList& drawList() const { return _list; }
+  // A new frame: the list is built again when next read.
+  void Step() override { _built = false; }
+  // The drawing data of the last frame, as the scene is now.
+  const DrawList& drawList();
 
   // Returns a handle for RemoveContributor.
   int AddContributor(Contributor contributor);
   void RemoveContributor(int handle);
 
  private:
+  void Build();
   void AddSprite(const SpriteRenderer& renderer);
   void AddParticles(const ParticleSystem& system);
   void AddText(const WorldText& text);
@@ -44,6 +48,7 @@ class RenderSystem : public System {
   const SpriteMask* MaskFor(const GameObject& object) const;
 
   DrawList _list;
+  bool _built = false;
   std::vector<SpriteMask*> _sceneMasks;  // of the frame being built
   // The frame's drawables, kept between frames so their storage is reused.
   std::vector<SpriteRenderer*> _sprites;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/meta/Type.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UISystem.h"
@@ -27,31 +28,35 @@ VORN_TYPE(Canvas) {
   t.Field("sortingOrder", &Canvas::sortingOrder);
 }
 
-bool Canvas::isRootCanvas() const {
-  for (const Transform* t = transform().parent(); t; t = t->parent())
-    if (t->gameObject().GetComponent<Canvas>()) return false;
-  return true;
-}
-
 const Canvas& Canvas::rootCanvas() const {
-  const Canvas* root = this;
-  for (const Transform* t = transform().parent(); t; t = t->parent())
-    if (const Canvas* c = t->gameObject().GetComponent<Canvas>()) root = c;
-  return *root;
+  if (_rootVersion != HierarchyVersion::Current()) {
+    _root = this;
+    for (const Transform* t = transform().parent(); t; t = t->parent())
+      if (const Canvas* c = t->gameObject().GetComponent<Canvas>()) _root = c;
+    _rootVersion = HierarchyVersion::Current();
+  }
+  return *_root;
 }
 
 float Canvas::ScaleFactor() const {
   if (!isRootCanvas()) return rootCanvas().ScaleFactor();
   if (scaleMode == CanvasScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
   const Vec2 screen = Application::Current().backend().ScreenSize();
-  if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
-    return 1;
-  if (screenMatchMode == CanvasScreenMatch::Expand)
-    return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
-  // Blending in log space makes a screen twice as wide and half as high come out at 1.
-  const float byWidth = std::log2(screen.x / referenceResolution.x);
-  const float byHeight = std::log2(screen.y / referenceResolution.y);
-  return std::exp2(Lerp(byWidth, byHeight, Clamp01(matchWidthOrHeight)));
+  const ScaleInputs inputs{screen, scaleMode, scaleFactor, referenceResolution, matchWidthOrHeight,
+                           screenMatchMode};
+  if (_scale > 0 && inputs == _scaledFor) return _scale;
+  _scaledFor = inputs;
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) {
+    _scale = 1;
+  } else if (screenMatchMode == CanvasScreenMatch::Expand) {
+    _scale = std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
+  } else {
+    // Blending in log space makes a screen twice as wide and half as high come out at 1.
+    const float byWidth = std::log2(screen.x / referenceResolution.x);
+    const float byHeight = std::log2(screen.y / referenceResolution.y);
+    _scale = std::exp2(Lerp(byWidth, byHeight, Clamp01(matchWidthOrHeight)));
+  }
+  return _scale;
 }
 
 Rect Canvas::rect() const {

@@ -3,6 +3,8 @@
 // both, or whole. A Canvas below another one only draws its subtree in its own sorting order.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -24,7 +26,7 @@ class Canvas : public Component {
   // Canvases draw in ascending sorting order, over everything of a lower one.
   int sortingOrder = 0;
 
-  bool isRootCanvas() const;
+  bool isRootCanvas() const { return &rootCanvas() == this; }
   // The first Canvas at or above this object that has no Canvas above it.
   const Canvas& rootCanvas() const;
   // Pixels per canvas unit for the current screen size.
@@ -36,6 +38,23 @@ class Canvas : public Component {
   void Place();
 
   void OnEnable() override;
+
+ private:
+  // The root, found again after the object tree changes (engine::HierarchyVersion).
+  mutable const Canvas* _root = nullptr;
+  mutable uint64_t _rootVersion = 0;
+  // The last scale worked out, and what it was worked out from.
+  struct ScaleInputs {
+    Vec2 screen;
+    CanvasScaleMode mode;
+    float scaleFactor;
+    Vec2 referenceResolution;
+    float matchWidthOrHeight;
+    CanvasScreenMatch screenMatchMode;
+    bool operator==(const ScaleInputs&) const = default;
+  };
+  mutable ScaleInputs _scaledFor{};
+  mutable float _scale = 0;  // 0: not worked out yet
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/meta/Type.h"
 #include "engine/ui/Canvas.h"
 
@@ -19,32 +20,49 @@ VORN_TYPE(RectTransform) {
 
 namespace {
 
-Rect ParentRect(const Transform& transform) {
-  const Transform* parent = transform.parent();
-  return parent ? RectTransform::RectOf(*parent) : Rect{};
+const Canvas* RootCanvasOn(const GameObject& object) {
+  const Canvas* canvas = object.GetComponent<Canvas>();
+  return canvas && canvas->isRootCanvas() ? canvas : nullptr;
 }
 
 }  // namespace
 
 Rect RectTransform::RectOf(const Transform& transform) {
   const GameObject& object = transform.gameObject();
-  if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->isRootCanvas())
-    return canvas->rect();
+  if (const Canvas* canvas = RootCanvasOn(object)) return canvas->rect();
   if (const RectTransform* rt = object.GetComponent<RectTransform>()) return rt->rect();
   return {};
 }
 
+const RectTransform::Links& RectTransform::links() const {
+  if (_links.version == HierarchyVersion::Current()) return _links;
+  _links = {HierarchyVersion::Current(), RootCanvasOn(gameObject())};
+  if (const Transform* parent = transform().parent()) {
+    _links.parentCanvas = RootCanvasOn(parent->gameObject());
+    if (!_links.parentCanvas)
+      _links.parentRect = parent->gameObject().GetComponent<RectTransform>();
+  }
+  return _links;
+}
+
+Rect RectTransform::ParentRect() const {
+  const Links& l = links();
+  if (l.parentCanvas) return l.parentCanvas->rect();
+  return l.parentRect ? l.parentRect->rect() : Rect{};
+}
+
 Vec2 RectTransform::size() const {
-  if (const Canvas* canvas = GetComponent<Canvas>(); canvas && canvas->isRootCanvas())
-    return {canvas->rect().width, canvas->rect().height};
-  const Rect parent = ParentRect(transform());
+  if (const Canvas* canvas = links().ownRootCanvas) {
+    const Rect r = canvas->rect();
+    return {r.width, r.height};
+  }
+  const Rect parent = ParentRect();
   return {(anchorMax.x - anchorMin.x) * parent.width + sizeDelta.x,
           (anchorMax.y - anchorMin.y) * parent.height + sizeDelta.y};
 }
 
 Rect RectTransform::rect() const {
-  if (const Canvas* canvas = GetComponent<Canvas>(); canvas && canvas->isRootCanvas())
-    return canvas->rect();
+  if (const Canvas* canvas = links().ownRootCanvas) return canvas->rect();
   const Vec2 s = size();
   return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
@@ -72,14 +90,14 @@ bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
 }
 
 Vec2 RectTransform::AnchorReference() const {
-  const Rect parent = ParentRect(transform());
+  const Rect parent = ParentRect();
   const Vec2 low{parent.x + anchorMin.x * parent.width, parent.y + anchorMin.y * parent.height};
   const Vec2 high{parent.x + anchorMax.x * parent.width, parent.y + anchorMax.y * parent.height};
   return {Lerp(low.x, high.x, pivot.x), Lerp(low.y, high.y, pivot.y)};
 }
 
 void RectTransform::Place() {
-  if (const Canvas* canvas = GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) return;
+  if (links().ownRootCanvas) return;
   Transform& t = transform();
   GameObject* parent = t.parent() ? &t.parent()->gameObject() : nullptr;
   const Vec2 reference = AnchorReference();
@@ -90,7 +108,8 @@ void RectTransform::Place() {
   const bool transformMoved = local != _placedLocalPosition || _placedParent.Get() != parent;
   if (_placed && !anchoredWritten && transformMoved) anchoredPosition = local - reference;
   const Vec2 placed = reference + anchoredPosition;
-  t.SetLocalPosition({placed.x, placed.y, t.localPosition().z});
+  // Unmoved, the subtree's world values stay known.
+  if (placed != local) t.SetLocalPosition({placed.x, placed.y, t.localPosition().z});
   _placed = true;
   _placedAnchoredPosition = anchoredPosition;
   _placedLocalPosition = placed;
@@ -103,7 +122,7 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float value) {
-  const Rect parent = ParentRect(transform());
+  const Rect parent = ParentRect();
   if (axis == 0) {
     sizeDelta.x = value - (anchorMax.x - anchorMin.x) * parent.width;
   } else {

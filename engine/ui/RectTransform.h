@@ -4,6 +4,8 @@
 // layout pass keeps the two in step both ways (a tween that moves the Transform moves the element).
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -47,8 +49,21 @@ class RectTransform : public Component {
   static Rect RectOf(const Transform& transform);
 
  private:
+  // Where this element's rectangle comes from: a root canvas on its own object, or the parent's
+  // root canvas or rectangle. Looked up again after the object tree changes
+  // (engine::HierarchyVersion); the rectangles themselves are worked out on every call, so
+  // changed anchors, sizes and screens show at once.
+  struct Links {
+    uint64_t version = 0;
+    const Canvas* ownRootCanvas = nullptr;
+    const Canvas* parentCanvas = nullptr;
+    const RectTransform* parentRect = nullptr;
+  };
+  const Links& links() const;
+  Rect ParentRect() const;
   Vec2 AnchorReference() const;
 
+  mutable Links _links;
   bool _placed = false;
   Vec2 _placedAnchoredPosition;
   Vec2 _placedLocalPosition;

@@ -29,8 +29,10 @@ void LayOut(GameObject& object) {
     fitter->Fit();
   if (const LayoutGroup* group = object.GetComponent<LayoutGroup>(); group && group->enabled())
     group->SetLayout();
-  for (Selectable* selectable : object.GetComponents<Selectable>())
-    if (selectable->enabled()) selectable->UpdateVisuals();
+  for (const auto& component : object.components())
+    if (auto* selectable = ComponentCast<Selectable>(component.get());
+        selectable && !selectable->IsBeingDestroyed() && selectable->enabled())
+      selectable->UpdateVisuals();
   for (size_t i = 0; i < object.transform().children().size(); ++i) {
     GameObject& child = object.transform().children()[i]->gameObject();
     if (child.activeSelf()) LayOut(child);

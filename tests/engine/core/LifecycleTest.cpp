@@ -101,6 +101,36 @@ TEST_F(Lifecycle, DisabledComponentGetsNoUpdate) {
   EXPECT_EQ(journal, (std::vector<std::string>{"a:enable"}));
 }
 
+// Enables `other` during its own per-frame step.
+class Enabler : public engine::Component {
+ public:
+  engine::Component* other = nullptr;
+  void OnUpdate() override {
+    if (other) other->SetEnabled(true);
+  }
+};
+
+class Plain : public engine::Component {};
+
+TEST_F(Lifecycle, PerFrameStepsKeepCreationOrderAsComponentsComeAndGo) {
+  Recorder& first = Make("a");
+  engine::CreateObject("plain").AddComponent<Plain>();  // no per-frame step: never in the way
+  auto& enabler = engine::CreateObject("enabler").AddComponent<Enabler>();
+  Make("b");
+  Recorder& last = Make("c");
+  app.RunFrame();
+  journal.clear();
+  first.SetEnabled(false);
+  last.SetEnabled(false);
+  enabler.other = &last;
+  app.RunFrame();  // the enabler, before c, brings c back: c runs in this frame, in its place
+  first.SetEnabled(true);
+  app.RunFrame();  // a is back before the others
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"a:disable", "c:disable", "c:enable", "b:update", "c:update",
+                                      "a:enable", "a:update", "b:update", "c:update"}));
+}
+
 TEST_F(Lifecycle, InstantiateCopiesFieldsAndWakesTheCopy) {
   Recorder& original = Make("template");
   original.label = "copy";

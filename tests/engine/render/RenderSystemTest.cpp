@@ -177,3 +177,25 @@ TEST(RenderSystem, ContributorsAddScreenItemsUntilRemoved) {
 }
 
 }  // namespace
+
+namespace {
+
+// Frames nobody draws build no list; the first read after a frame builds it once.
+TEST(RenderSystem, BuildsTheListOnlyWhenItIsRead) {
+  engine::Application app;
+  int builds = 0;
+  engine::RenderSystem::Current().AddContributor([&](engine::DrawList&) { ++builds; });
+  app.RunFrame();
+  app.RunFrame();
+  EXPECT_EQ(builds, 0);
+  engine::SpriteRenderer& renderer = Renderer("late", {1, 0, 0});
+  engine::RenderSystem::Current().drawList();
+  const engine::DrawList& list = engine::RenderSystem::Current().drawList();
+  EXPECT_EQ(builds, 1);
+  ASSERT_EQ(list.world.size(), 1u) << "the scene as it is after the last frame";
+  renderer.transform().SetLocalPosition({2, 0, 0});
+  EXPECT_EQ(Frame(app).world[0].center, (Vec2{2, 0}));
+  EXPECT_EQ(builds, 2);
+}
+
+}  // namespace

@@ -192,6 +192,29 @@ TEST(RectTransformTest, ReparentingKeepsTheScreenPosition) {
   EXPECT_EQ(popup.anchoredPosition, (Vec2{-400, -100}));
 }
 
+// Rectangles are remembered between calls: a change above an element shows at once.
+TEST(RectTransformTest, RectFollowsItsParentAndCanvasAtOnce) {
+  UiScene scene;
+  RectTransform& parent = scene.Rect("Parent", {}, {400, 200});
+  RectTransform& child = scene.Rect("Child", {}, {}, &parent.transform());
+  child.anchorMin = {0, 0};
+  child.anchorMax = {1, 1};
+  EXPECT_EQ(child.size(), (Vec2{400, 200}));
+  parent.sizeDelta = {100, 50};
+  EXPECT_EQ(child.size(), (Vec2{100, 50}));
+  RectTransform& other = scene.Rect("Other", {}, {30, 20});
+  child.transform().SetParent(&other.transform(), false);
+  EXPECT_EQ(child.size(), (Vec2{30, 20}));
+  child.transform().SetParent(nullptr, false);
+  EXPECT_EQ(child.size(), (Vec2{0, 0})) << "nothing to stretch in";
+  engine::Canvas& canvas = child.gameObject().AddComponent<engine::Canvas>();
+  canvas.scaleMode = engine::CanvasScaleMode::ConstantPixelSize;
+  canvas.scaleFactor = 2;
+  EXPECT_EQ(child.size(), (Vec2{640, 360})) << "a root canvas of its own covers the screen";
+  canvas.scaleFactor = 4;
+  EXPECT_EQ(child.size(), (Vec2{320, 180}));
+}
+
 TEST(RectTransformTest, ScaleOfTheTransformScalesAboutThePivot) {
   UiScene scene;
   RectTransform& rect = scene.Rect("Punched", {0, 0}, {100, 50});
