@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -33,7 +34,7 @@ void PhysicsWorld::Register(Collider2D& collider) {
     id = _freeIds.back();
     _freeIds.pop_back();
   }
-  _proxies[id] = {&collider, collider.worldShape(), nullptr, 0};
+  _proxies[id] = {&collider, collider.worldShape(), nullptr, 0, 0};
   _bounds[id] = _proxies[id].shape.Bounds();
   collider.SetProxyId(id);
   _broadPhase.Insert(id);
@@ -62,10 +63,12 @@ void PhysicsWorld::Register(Rigidbody2D& body) {
   if (std::find(_bodies.begin(), _bodies.end(), &body) != _bodies.end()) return;
   _bodies.push_back(&body);
   _bodyOwners.try_emplace(&body.gameObject(), &body);
+  ++_bodiesVersion;
 }
 
 void PhysicsWorld::Unregister(Rigidbody2D& body) {
   std::erase(_bodies, &body);
+  ++_bodiesVersion;
   auto owner = _bodyOwners.find(&body.gameObject());
   if (owner == _bodyOwners.end() || owner->second != &body) return;
   _bodyOwners.erase(owner);
@@ -79,7 +82,6 @@ void PhysicsWorld::Unregister(Rigidbody2D& body) {
 }
 
 void PhysicsWorld::Step() {
-  ++_step;
   IntegrateBodies(Time::deltaTime());
   FindContacts();
   Dispatch();
@@ -93,14 +95,16 @@ void PhysicsWorld::IntegrateBodies(float seconds) {
 
 Rigidbody2D* PhysicsWorld::BodyOf(int id) {
   Proxy& proxy = _proxies[id];
-  if (proxy.bodyStep != _step) {
+  if (proxy.bodiesVersion != _bodiesVersion ||
+      proxy.hierarchyVersion != HierarchyVersion::Current()) {
     // Registered bodies are the enabled ones on active objects: look them up by owner instead
     // of scanning every ancestor's components.
     proxy.body = nullptr;
     for (const Transform* t = &proxy.collider->transform(); t && !proxy.body; t = t->parent())
       if (auto owner = _bodyOwners.find(&t->gameObject()); owner != _bodyOwners.end())
         proxy.body = owner->second;
-    proxy.bodyStep = _step;
+    proxy.bodiesVersion = _bodiesVersion;
+    proxy.hierarchyVersion = HierarchyVersion::Current();
   }
   return proxy.body;
 }
@@ -120,7 +124,7 @@ void PhysicsWorld::FindContacts() {
   _broadPhase.Update(_bounds);
 
   _found.clear();
-  _broadPhase.ForEachOverlap(_bounds, [&](int a, int b) {
+  _broadPhase.ForEachOverlap([&](int a, int b) {
     if (Overlaps(_proxies[a].shape, _proxies[b].shape) && Counts(a, b)) _found.push_back(Key(a, b));
   });
   std::sort(_found.begin(), _found.end());

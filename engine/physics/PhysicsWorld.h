@@ -41,8 +41,10 @@ class PhysicsWorld : public System {
   struct Proxy {
     Collider2D* collider = nullptr;  // null: a free slot
     WorldShape shape;
-    Rigidbody2D* body = nullptr;  // attached body, found once per step
-    uint64_t bodyStep = 0;        // the step `body` was found in
+    // The attached body, found again after bodies come or go or the object tree changes.
+    Rigidbody2D* body = nullptr;
+    uint64_t bodiesVersion = 0;     // of _bodiesVersion
+    uint64_t hierarchyVersion = 0;  // of engine::HierarchyVersion
   };
   struct Pair {
     uint64_t key;
@@ -78,7 +80,7 @@ class PhysicsWorld : public System {
   std::vector<Contact> _enters;            // reused
   std::vector<Contact> _contacts;          // waiting for delivery, in order
   std::vector<Ref<Component>> _receivers;  // of the contact being delivered, reused
-  uint64_t _step = 0;
+  uint64_t _bodiesVersion = 1;             // counts bodies registered and unregistered
 };
 
 }  // namespace engine

@@ -21,12 +21,18 @@ void SweepAndPrune::Update(const std::vector<Rect>& bounds) {
     for (; j > 0 && leftOf(id, _sorted[j - 1]); --j) _sorted[j] = _sorted[j - 1];
     _sorted[j] = id;
   }
-  if (_unsorted.empty()) return;
-  // Newcomers (a whole scene at once, a spawned pattern) are sorted apart and merged in.
-  std::sort(_unsorted.begin(), _unsorted.end(), leftOf);
-  const auto middle = _sorted.insert(_sorted.end(), _unsorted.begin(), _unsorted.end());
-  std::inplace_merge(_sorted.begin(), middle, _sorted.end(), leftOf);
-  _unsorted.clear();
+  if (!_unsorted.empty()) {
+    // Newcomers (a whole scene at once, a spawned pattern) are sorted apart and merged in.
+    std::sort(_unsorted.begin(), _unsorted.end(), leftOf);
+    const auto middle = _sorted.insert(_sorted.end(), _unsorted.begin(), _unsorted.end());
+    std::inplace_merge(_sorted.begin(), middle, _sorted.end(), leftOf);
+    _unsorted.clear();
+  }
+  _extents.resize(_sorted.size());
+  for (size_t i = 0; i < _sorted.size(); ++i) {
+    const Rect& r = bounds[_sorted[i]];
+    _extents[i] = {r.x, r.xMax(), r.y, r.yMax()};
+  }
 }
 
 }  // namespace engine

@@ -18,22 +18,29 @@ class SweepAndPrune {
   // Restores the order for the current bounds.
   void Update(const std::vector<Rect>& bounds);
 
-  // Calls onPair(a, b) for every two proxies whose bounds overlap (touching edges do not).
+  // Calls onPair(a, b) for every two proxies whose bounds overlap (touching edges do not), with
+  // the bounds of the last Update.
   template <typename Fn>
-  void ForEachOverlap(const std::vector<Rect>& bounds, Fn&& onPair) const {
-    for (size_t i = 0; i < _sorted.size(); ++i) {
-      const Rect& a = bounds[_sorted[i]];
-      for (size_t j = i + 1; j < _sorted.size(); ++j) {
-        const Rect& b = bounds[_sorted[j]];
-        if (b.x >= a.xMax()) break;
-        if (b.y < a.yMax() && a.y < b.yMax()) onPair(_sorted[i], _sorted[j]);
+  void ForEachOverlap(Fn&& onPair) const {
+    const size_t count = _sorted.size();
+    for (size_t i = 0; i < count; ++i) {
+      const Extent a = _extents[i];
+      for (size_t j = i + 1; j < count && !(_extents[j].xMin >= a.xMax); ++j) {
+        const Extent& b = _extents[j];
+        if (b.yMin < a.yMax && a.yMin < b.yMax) onPair(_sorted[i], _sorted[j]);
       }
     }
   }
 
  private:
+  // The bounds in sweep order, side by side, so that the sweep reads memory in order.
+  struct Extent {
+    float xMin, xMax, yMin, yMax;
+  };
+
   std::vector<int> _sorted;
-  std::vector<int> _unsorted;  // inserted since the last Update
+  std::vector<Extent> _extents;  // of _sorted, same order
+  std::vector<int> _unsorted;    // inserted since the last Update
 };
 
 }  // namespace engine
