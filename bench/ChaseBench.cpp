@@ -1,17 +1,23 @@
-// Frame cost of the full game scene played by the autoplay bot, headless, against an empty scene's
-// frame measured in the same run: the chase, the fight and the dialog. Reports the median frame
-// ("us_per_frame"), frames per second, "vs_baseline" (median / baseline median) and, for the
-// chase, the fewest objects on the road while measuring.
+// Frame cost of the full game scene played by the autoplay bot, against an empty scene's frame
+// measured in the same run: the chase, the fight and the dialog headless, and the chase as the
+// window draws it (the draw list and the SDL calls of the software renderer). The game keeps its
+// preferences in a file, as a player's does. Reports the median frame ("us_per_frame"), frames per
+// second, "vs_baseline" (median / baseline median) and, for the chase, the fewest objects on the
+// road while measuring.
 //
-// Budgets: a chase frame of at most 100 us with at least 60 objects on the road; a fight frame and
+// Budgets: a chase frame of at most 25 us with at least 120 objects on the road; a fight frame and
 // a dialog frame no dearer than a chase frame.
 #include <benchmark/benchmark.h>
+
+#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "apps/vorn-chase/AutoplayBot.h"
@@ -23,6 +29,7 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Prefs.h"
+#include "engine/sdl/SdlBackend.h"
 #include "game/GameResources.h"
 #include "game/Settings.h"
 #include "game/VornController.h"
@@ -80,35 +87,79 @@ void Report(benchmark::State& state, const std::vector<double>& seconds) {
   if (g_baselineMedian > 0) state.counters["vs_baseline"] = median / g_baselineMedian;
 }
 
-void BM_EmptySceneFrame(benchmark::State& state) {
+void BM_ChaseBaselineEmptySceneFrame(benchmark::State& state) {
   engine::Application app;
   engine::CreateObject("Main Camera").AddComponent<engine::Camera>();
   const std::vector<double> seconds = TimeFrames(state, [&] { app.RunFrame(); });
   g_baselineMedian = Median(seconds);
   Report(state, seconds);
 }
-BENCHMARK(BM_EmptySceneFrame)->UseManualTime()->Iterations(3000);
+BENCHMARK(BM_ChaseBaselineEmptySceneFrame)->UseManualTime()->Iterations(3000);
 
-// The game as the executable runs it headless, played by the autoplay bot, with a fresh data folder
-// and the tutorial already seen.
+// A fresh data folder of its own, so that benchmarks run side by side do not share one.
+std::filesystem::path NewDataFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "vorn-chase-bench-XXXXXX");
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary data folder");
+  return pattern;
+}
+
+// The headless back end's clock, events and screen, drawn by the offscreen SDL back end (the
+// software renderer the window falls back to) as the window would draw them.
+class SoftwareWindowBackend : public engine::Backend {
+ public:
+  SoftwareWindowBackend() : _sdl(Options()) {}
+  engine::HeadlessBackend& headless() { return _headless; }
+
+  double NextRealStep() override { return _headless.NextRealStep(); }
+  void PollEvents(engine::Application& app, engine::InputTracker& input) override {
+    _headless.PollEvents(app, input);
+  }
+  engine::Vec2 ScreenSize() const override { return _headless.ScreenSize(); }
+  void Render(engine::Application& app) override { _sdl.Render(app); }
+
+ private:
+  static engine::SdlOptions Options() {
+    engine::SdlOptions options;
+    options.offscreen = true;
+    options.contentDir = VORN_CONTENT_DIR;
+    return options;
+  }
+  engine::HeadlessBackend _headless;
+  engine::SdlBackend _sdl;
+};
+
+enum class Drawing { Headless, SoftwareWindow };
+
+// The game as the executable runs it, played by the autoplay bot, with a fresh data folder (the
+// preferences in their file there) and the tutorial already seen.
 class BotGame {
  public:
-  BotGame() {
-    std::filesystem::remove_all(_data);
+  explicit BotGame(Drawing drawing = Drawing::Headless) {
     engine::DataDirectory::SetOverride(_data);
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    engine::Prefs::Reset();
+    engine::Prefs::Install(std::make_unique<engine::PreferenceStore>(_data / "prefs.json"));
     engine::Prefs::Store().SetString("Tutorial", "WasShown");
     engine::Random::Seed(7);
-    auto backend = std::make_unique<engine::HeadlessBackend>();
-    engine::HeadlessBackend& headless = *backend;
+    std::unique_ptr<engine::Backend> backend;
+    engine::HeadlessBackend* headless = nullptr;
+    if (drawing == Drawing::SoftwareWindow) {
+      auto window = std::make_unique<SoftwareWindowBackend>();
+      headless = &window->headless();
+      backend = std::move(window);
+    } else {
+      auto plain = std::make_unique<engine::HeadlessBackend>();
+      headless = plain.get();
+      backend = std::move(plain);
+    }
     _app = std::make_unique<engine::Application>(std::move(backend));
-    _bot.Attach(headless);
+    _bot.Attach(*headless);
     vorn_app::LoadFirstScene(*_app, VORN_CONTENT_DIR);
   }
   ~BotGame() {
     _app->Shutdown();
     _app.reset();
+    engine::Prefs::Reset();
+    engine::DataDirectory::SetOverride({});
     std::filesystem::remove_all(_data);
   }
   engine::Application& app() { return *_app; }
@@ -130,16 +181,19 @@ class BotGame {
   }
 
  private:
-  std::filesystem::path _data = std::filesystem::temp_directory_path() / "vorn-chase-bench";
+  std::filesystem::path _data = NewDataFolder();
   std::unique_ptr<engine::Application> _app;
   vorn_app::AutoplayBot _bot;
 };
 
-void BM_ChaseFrameUnderAutoplay(benchmark::State& state) {
-  BotGame game;
+// Objects on the road when the chase is measured.
+constexpr int kBusyRoad = 120;
+
+// Times chase frames from the moment the road is busy.
+void TimeChaseFrames(benchmark::State& state, Drawing drawing) {
+  BotGame game(drawing);
   engine::Application& app = game.app();
-  // Into the run, until the road is busy.
-  if (!game.RunUntil([&] { return InRun() && RoadObjects(app) >= 60; }, 1200, false)) {
+  if (!game.RunUntil([&] { return InRun() && RoadObjects(app) >= kBusyRoad; }, 2400, false)) {
     state.SkipWithError("the run did not start");
     return;
   }
@@ -158,11 +212,23 @@ void BM_ChaseFrameUnderAutoplay(benchmark::State& state) {
     }
   }
   Report(state, inRun);
-  g_chaseMedian = Median(inRun);
   state.counters["frames_in_run"] = static_cast<double>(inRun.size());
   state.counters["road_objects_min"] = fewest;
+  if (drawing == Drawing::Headless) g_chaseMedian = Median(inRun);
+  if (drawing != Drawing::Headless && g_chaseMedian > 0)
+    state.counters["vs_headless_chase"] = Median(inRun) / g_chaseMedian;
+}
+
+void BM_ChaseFrameUnderAutoplay(benchmark::State& state) {
+  TimeChaseFrames(state, Drawing::Headless);
 }
 BENCHMARK(BM_ChaseFrameUnderAutoplay)->UseManualTime()->Iterations(3000);
+
+// The same chase drawn as the window draws it, so that a dearer draw shows.
+void BM_ChaseFrameOnSoftwareRenderer(benchmark::State& state) {
+  TimeChaseFrames(state, Drawing::SoftwareWindow);
+}
+BENCHMARK(BM_ChaseFrameOnSoftwareRenderer)->UseManualTime()->Iterations(600);
 
 // Times frames shown on one screen group only; between them the game runs on untimed, straight to
 // the next fight, until that group shows again.
