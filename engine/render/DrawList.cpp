@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/meta/Type.h"
+#include "engine/render/DrawOrder.h"
 
 namespace engine {
 
@@ -10,35 +11,29 @@ VORN_ENUM(TextAlignment, {{"Left", TextAlignment::Left},
                           {"Center", TextAlignment::Center},
                           {"Right", TextAlignment::Right}});
 
-namespace {
-
-// Sorts small keys and moves each item once: items carry a string and a shared pointer, and
-// moving them through a merge sort cost more than the comparisons.
-void SortByDrawOrder(std::vector<DrawItem>& items) {
-  struct Key {
-    int sortingLayer;
-    int sortingOrder;
-    unsigned long long creationIndex;
-    size_t at;  // keeps the order of one component's items
-    auto operator<=>(const Key&) const = default;
-  };
-  thread_local std::vector<Key> keys;
-  thread_local std::vector<DrawItem> sorted;
-  keys.clear();
-  for (size_t i = 0; i < items.size(); ++i)
-    keys.push_back({items[i].sortingLayer, items[i].sortingOrder, items[i].creationIndex, i});
-  if (std::is_sorted(keys.begin(), keys.end())) return;
-  std::sort(keys.begin(), keys.end());
-  sorted.clear();
-  for (const Key& key : keys) sorted.push_back(std::move(items[key.at]));
-  items.swap(sorted);
+void DrawList::Sort() {
+  DrawOrder().Sort(world);
+  DrawOrder().Sort(screen);
 }
 
-}  // namespace
-
-void DrawList::Sort() {
-  SortByDrawOrder(world);
-  SortByDrawOrder(screen);
+void DrawOrder::Sort(std::vector<DrawItem>& items) {
+  _keys.clear();
+  for (const DrawItem& item : items)
+    _keys.push_back({item.sortingLayer, item.sortingOrder, item.creationIndex});
+  if (_keys != _lastKeys) {
+    _order.resize(_keys.size());
+    for (size_t i = 0; i < _order.size(); ++i) _order[i] = i;
+    _inOrder = std::is_sorted(_keys.begin(), _keys.end());
+    // Stable: the items of one component keep the order they were added in.
+    if (!_inOrder)
+      std::stable_sort(_order.begin(), _order.end(),
+                       [&](size_t a, size_t b) { return _keys[a] < _keys[b]; });
+    _lastKeys.swap(_keys);
+  }
+  if (_inOrder) return;
+  _sorted.clear();
+  for (const size_t at : _order) _sorted.push_back(std::move(items[at]));
+  items.swap(_sorted);
 }
 
 }  // namespace engine

@@ -67,7 +67,8 @@ void RenderSystem::Build() {
   // A copy, so that a contributor may remove itself or others while the frame is built.
   const auto contributors = _contributors;
   for (const auto& [handle, contribute] : contributors) contribute(_list);
-  _list.Sort();
+  _worldOrder.Sort(_list.world);
+  _screenOrder.Sort(_list.screen);
 }
 
 void RenderSystem::AddSprite(const SpriteRenderer& renderer) {

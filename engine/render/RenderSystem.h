@@ -10,6 +10,7 @@
 
 #include "engine/core/System.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawOrder.h"
 
 namespace engine {
 
@@ -49,6 +50,7 @@ class RenderSystem : public System {
 
   DrawList _list;
   bool _built = false;
+  DrawOrder _worldOrder, _screenOrder;   // remember the last frame's order
   std::vector<SpriteMask*> _sceneMasks;  // of the frame being built
   // The frame's drawables, kept between frames so their storage is reused.
   std::vector<SpriteRenderer*> _sprites;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/DrawOrder.h"
+
 namespace {
 
 engine::DrawItem Item(int layer, int order, unsigned long long creation) {
@@ -33,6 +35,24 @@ TEST(DrawList, ItemsOfOneComponentKeepTheirOrderAndTheirContents) {
   std::vector<std::string> drawn;
   for (const auto& item : list.world) drawn.push_back(item.text);
   EXPECT_EQ(drawn, (std::vector<std::string>{"front", "a", "b", "c"}));
+}
+
+// Frame after frame with the same keys, the order worked out once still fits new contents; a
+// frame with other keys is sorted again.
+TEST(DrawOrder, ReusesTheLastOrderOnlyForTheSameKeys) {
+  engine::DrawOrder order;
+  auto frame = [&](std::vector<engine::DrawItem> items, const char* tag) {
+    for (size_t i = 0; i < items.size(); ++i) items[i].text = tag + std::to_string(i);
+    order.Sort(items);
+    std::vector<std::string> drawn;
+    for (const auto& item : items) drawn.push_back(item.text);
+    return drawn;
+  };
+  const std::vector<engine::DrawItem> shuffled = {Item(1, 0, 0), Item(0, 0, 1), Item(0, 0, 1)};
+  EXPECT_EQ(frame(shuffled, "a"), (std::vector<std::string>{"a1", "a2", "a0"}));
+  EXPECT_EQ(frame(shuffled, "b"), (std::vector<std::string>{"b1", "b2", "b0"}));
+  EXPECT_EQ(frame({Item(0, 0, 1), Item(1, 0, 0)}, "c"), (std::vector<std::string>{"c0", "c1"}));
+  EXPECT_EQ(frame({Item(1, 0, 0), Item(0, 0, 1)}, "d"), (std::vector<std::string>{"d1", "d0"}));
 }
 
 }  // namespace
