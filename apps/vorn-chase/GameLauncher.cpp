@@ -31,7 +31,7 @@
 #include "engine/sdl/SdlUrlOpener.h"
 #include "game/GameResources.h"
 #include "game/Settings.h"
-#include "ui/inspector/TuningInspector.h"
+#include "ui/tuning/TuningPanel.h"
 
 namespace vorn_app {
 namespace {
@@ -128,7 +128,7 @@ void LoadFirstScene(engine::Application& app, const std::filesystem::path& conte
 
 void InstallDeveloperTools(const AppOptions& options) {
   if (options.dev || !GameResources::GetSettings().IsCheatsDisabled)
-    TuningInspector::Install(engine::DataDirectory::Path());
+    TuningPanel::Install(engine::DataDirectory::Path());
 }
 
 int RunGame(const AppOptions& options) {

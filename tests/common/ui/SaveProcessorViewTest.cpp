@@ -24,8 +24,8 @@ struct Inspector {
   Inspector() {
     engine::resources::SetContentDirectory(VORN_SOURCE_DIR "/content/resources");
     view = &engine::CreateObject("Inspector", &scene.canvasObject->transform()).AddComponent<SaveProcessorView>();
-    view->BasicMemberUiView = engine::resources::Load<engine::ObjectTemplate>("Prefabs/Inspector/BasicMemberUiView");
-    view->ComplexMemberUiView = engine::resources::Load<engine::ObjectTemplate>("Prefabs/Inspector/ComplexMemberUiView");
+    view->BasicMemberUiView = engine::resources::Load<engine::ObjectTemplate>("Prefabs/MemberViews/BasicMemberUiView");
+    view->ComplexMemberUiView = engine::resources::Load<engine::ObjectTemplate>("Prefabs/MemberViews/ComplexMemberUiView");
   }
   engine::InputField* Input(const std::string& member) const {
     for (auto* input : view->gameObject().GetComponentsInChildren<engine::InputField>(true))

@@ -11,7 +11,7 @@ float Distance(const Trace& trace, long long frame) {
   return trace.AtFrame(frame)->at("hero").at("DistanceProgress").get<float>();
 }
 
-TEST(TuningInspectorRun, AnEditInTheInspectorChangesTheRunningGameAndIsSaved) {
+TEST(TuningPanelRun, AnEditInTheTuningPanelChangesTheRunningGameAndIsSaved) {
   ChaseRun chase;
   chase.UsePattern("");  // an empty road
   chase.extraArguments = " --dev";

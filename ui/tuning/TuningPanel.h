@@ -18,14 +18,14 @@ namespace com::veltorn::common::ui::serialization {
 class SaveProcessorView;
 }
 
-class TuningInspector : public engine::Component {
+class TuningPanel : public engine::Component {
  public:
   static constexpr const char* kFileName = "Tuning.xml";
   static constexpr const char* kToggleKey = "f12";
 
   // Creates the inspector on an object that survives scene loads, after loading the tuning
   // saved in `dataFolder` (if any) into the Settings asset.
-  static TuningInspector& Install(const std::filesystem::path& dataFolder);
+  static TuningPanel& Install(const std::filesystem::path& dataFolder);
   // Loads a saved tuning file into the Settings asset; false when there is none. Throws with the
   // serializer's message for a file that does not load.
   static bool LoadSaved(const std::filesystem::path& dataFolder);

@@ -1,4 +1,4 @@
-#include "ui/inspector/TuningInspector.h"
+#include "ui/tuning/TuningPanel.h"
 
 #include "common/save/MiscUtil.h"
 #include "common/ui/ComplexMemberUiView.h"
@@ -20,7 +20,7 @@ using com::veltorn::common::save::MiscUtil;
 using com::veltorn::common::save::SaveProcessorXml;
 using com::veltorn::common::ui::serialization::SaveProcessorView;
 
-constexpr const char* kScreen = "Prefabs/Inspector/TuningInspector";
+constexpr const char* kScreen = "Prefabs/MemberViews/TuningPanel";
 
 std::string StoredForm(const Settings& settings) {
   SaveProcessorXml processor(std::nullopt);
@@ -30,7 +30,7 @@ std::string StoredForm(const Settings& settings) {
 
 }  // namespace
 
-bool TuningInspector::LoadSaved(const std::filesystem::path& dataFolder) {
+bool TuningPanel::LoadSaved(const std::filesystem::path& dataFolder) {
   // Into a fresh record: loading appends to lists, and the asset's lists are already full.
   auto saved = MiscUtil::TryLoadSavedState<Settings>(dataFolder.string(), kFileName, false);
   if (!saved) return false;
@@ -39,21 +39,21 @@ bool TuningInspector::LoadSaved(const std::filesystem::path& dataFolder) {
   return true;
 }
 
-TuningInspector& TuningInspector::Install(const std::filesystem::path& dataFolder) {
+TuningPanel& TuningPanel::Install(const std::filesystem::path& dataFolder) {
   try {
     LoadSaved(dataFolder);
   } catch (const std::exception& error) {
     engine::Log::Warningf("The saved tuning {} was not loaded: {}", (dataFolder / kFileName).string(),
                           error.what());
   }
-  engine::GameObject& object = engine::CreateObject("TuningInspector");
+  engine::GameObject& object = engine::CreateObject("TuningPanel");
   object.MarkPersistent();
-  auto& inspector = object.AddComponent<TuningInspector>();
+  auto& inspector = object.AddComponent<TuningPanel>();
   inspector._dataFolder = dataFolder;
   return inspector;
 }
 
-void TuningInspector::OnUpdate() {
+void TuningPanel::OnUpdate() {
   if (engine::Input::GetKeyDown(kToggleKey)) {
     if (IsOpen()) Close();
     else Open();
@@ -61,7 +61,7 @@ void TuningInspector::OnUpdate() {
   if (IsOpen()) ApplyEdits();
 }
 
-void TuningInspector::Open() {
+void TuningPanel::Open() {
   auto screen = engine::resources::Load<engine::ObjectTemplate>(kScreen);
   engine::GameObject& object = engine::Instantiate(screen->root(), &transform());
   _screen = &object;
@@ -85,14 +85,14 @@ void TuningInspector::Open() {
   engine::Log::Info("Tuning inspector opened");
 }
 
-void TuningInspector::Close() {
+void TuningPanel::Close() {
   if (_screen) engine::Destroy(*_screen);
   _screen = nullptr;
   _view = nullptr;
   engine::Log::Info("Tuning inspector closed");
 }
 
-void TuningInspector::ApplyEdits() {
+void TuningPanel::ApplyEdits() {
   if (!_view) return;
   Settings edited;  // fresh: loading appends to lists
   try {
@@ -108,7 +108,7 @@ void TuningInspector::ApplyEdits() {
   engine::Log::Info("Tuning applied");
 }
 
-void TuningInspector::SaveTuning() {
+void TuningPanel::SaveTuning() {
   try {
     MiscUtil::SaveState(GameResources::GetSettings(), _dataFolder.string(), kFileName, false);
     ShowStatus("Сохранено: " + (_dataFolder / kFileName).string());
@@ -119,8 +119,8 @@ void TuningInspector::SaveTuning() {
   }
 }
 
-void TuningInspector::ShowStatus(const std::string& text) {
+void TuningPanel::ShowStatus(const std::string& text) {
   if (_status) _status->text = text;
 }
 
-VORN_TYPE(TuningInspector) { t.Base<engine::Component>(); }
+VORN_TYPE(TuningPanel) { t.Base<engine::Component>(); }
