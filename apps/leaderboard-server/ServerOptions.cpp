@@ -44,6 +44,15 @@ void AddServerOptions(CLI::App& app, ServerConfig& config) {
   app.add_option("--key", config.keyPath, "PEM private key")
       ->envname("LEADERBOARD_KEY")
       ->required();
+  app.add_option_function<int>(
+         "--uploads-per-address",
+         [&config](int perMinute) {
+           config.uploadsPerAddress = {.burst = 2 * perMinute, .perMinute = perMinute};
+         },
+         "results an address may upload a minute, twice that at once (default 60); raise it "
+         "behind a proxy or load balancer that sends every player's request from its own address")
+      ->envname("LEADERBOARD_UPLOADS_PER_ADDRESS")
+      ->check(CLI::Range(1, 100'000'000));
   auto* tokenFile =
       app.add_option_function<std::string>(
              "--token-file",

@@ -27,7 +27,16 @@ struct Options {
   int connections = 32;
   int players = 40000;
   int fill = 0;  // results uploaded as fast as they go before the measured part
+  // Draws the players and scores; a new one each run, so that a run neither resends the results
+  // of the one before (cheaper than new ones) nor trips the server's limit on a player's uploads.
+  unsigned seed = std::random_device{}();
 };
+
+// The draws of one connection in one phase of the run (0: fill, 1: measured).
+std::mt19937 Draws(const Options& options, int connection, unsigned phase) {
+  std::seed_seq seeds{options.seed, static_cast<unsigned>(connection), phase};
+  return std::mt19937(seeds);
+}
 
 struct Sample {
   double milliseconds;
@@ -80,9 +89,13 @@ void Fill(const Options& options, const std::string& token, const std::string& d
   for (int c = 0; c < options.connections; ++c) {
     threads.emplace_back([&, c] {
       auto client = Connect(options, c, token);
-      std::mt19937 random(1000 + c);
+      std::mt19937 random = Draws(options, c, 0);
       for (long i; (i = next++) < options.fill;) {
-        if (!Upload(*client, random, options, day, 10'000'000 + i)) std::abort();
+        if (!Upload(*client, random, options, day, 10'000'000 + i)) {
+          fmt::print(stderr, "an upload of the fill was refused; is the server's "
+                             "--uploads-per-address high enough?\n");
+          std::_Exit(1);
+        }
       }
     });
   }
@@ -111,6 +124,7 @@ int main(int argc, char** argv) {
   app.add_option("--players", options.players, "distinct players uploading")
       ->check(CLI::PositiveNumber);
   app.add_option("--fill", options.fill, "results uploaded before the measured part");
+  app.add_option("--seed", options.seed, "seed of the players and scores drawn; random by default");
   CLI11_PARSE(app, argc, argv);
   const char* token = std::getenv("LEADERBOARD_TOKEN");
   if (!token) {
@@ -132,7 +146,7 @@ int main(int argc, char** argv) {
       threads.emplace_back([&, c] {
         auto client = Connect(options, c, token);
         client->Get("/api/users/user.scores");  // the handshake is not part of the figures
-        std::mt19937 random(c);
+        std::mt19937 random = Draws(options, c, 1);
         std::bernoulli_distribution upload(options.uploadShare);
         ++ready;
         while (!go) std::this_thread::yield();

@@ -54,5 +54,36 @@ TEST(ServerOptionsTest, TheTokenComesFromTheEnvironmentOrAFileNeverAnArgument) {
   unsetenv("LEADERBOARD_TOKEN");
 }
 
+TEST(ServerOptionsTest, TheUploadLimitOfAnAddressCanBeRaisedForAProxyButNotTurnedOff) {
+  setenv("LEADERBOARD_TOKEN", "dG9rZW4=", 1);
+  const struct {
+    std::vector<std::string> args;
+    std::optional<int> perMinute;  // empty when the command line is refused
+  } cases[] = {
+      {{}, 60},
+      {{"--uploads-per-address", "6000"}, 6000},
+      {{"--uploads-per-address", "0"}, std::nullopt},
+      {{"--uploads-per-address", "-5"}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    CLI::App app;
+    ServerConfig config;
+    AddServerOptions(app, config);
+    std::vector<std::string> args{"--cert", "c.pem", "--key", "k.pem"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    std::reverse(args.begin(), args.end());
+    const std::string what = c.args.empty() ? "no argument" : c.args[1];
+    try {
+      app.parse(args);
+      ASSERT_TRUE(c.perMinute) << what;
+      EXPECT_EQ(config.uploadsPerAddress.perMinute, *c.perMinute) << what;
+      EXPECT_EQ(config.uploadsPerAddress.burst, 2 * *c.perMinute) << what;
+    } catch (const CLI::Error& error) {
+      EXPECT_FALSE(c.perMinute) << what << ": " << error.what();
+    }
+  }
+  unsetenv("LEADERBOARD_TOKEN");
+}
+
 }  // namespace
 }  // namespace leaderboard_server::testing
