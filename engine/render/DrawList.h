@@ -41,6 +41,8 @@ struct DrawItem {
   // A clip rectangle in the item's space (sprite masks, scroll views); none when width is 0.
   // Whoever builds an item that a mask hides entirely leaves the item out instead.
   Rect clip;
+
+  bool operator==(const DrawItem&) const = default;
 };
 
 struct DrawList {
@@ -49,6 +51,8 @@ struct DrawList {
   Color background{0.1f, 0.1f, 0.12f, 1};
   // The main camera's view in world units; the back end maps it onto the screen.
   Rect view{-8.9f, -5, 17.8f, 10};
+
+  bool operator==(const DrawList&) const = default;
 
   void Clear() {
     world.clear();

@@ -43,6 +43,8 @@ double Seconds(Uint64 counts) {
   return static_cast<double>(counts) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+const std::string kNoReadout;
+
 // Sleeping is coarse; the last stretch of a frame's wait is spun.
 constexpr double kSpinSeconds = 0.0015;
 
@@ -194,8 +196,10 @@ void SdlBackend::WaitForFrameEnd() {
 
 void SdlBackend::PollEvents(Application& app, InputTracker& input) {
   app.GetSystem<RenderSystem>();  // drawing data is built even before anything drawable exists
-  for (SDL_Event event; SDL_PollEvent(&event);)
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_WINDOWEVENT) _shown.reset();  // uncovered, resized: paint it again
     if (!HandleWindowKey(event)) _input->Handle(event, app, input);
+  }
 }
 
 Vec2 SdlBackend::ScreenSize() const {
@@ -205,13 +209,21 @@ Vec2 SdlBackend::ScreenSize() const {
 }
 
 void SdlBackend::Render(Application& app) {
-  _drawer->Draw(app.GetSystem<RenderSystem>().drawList());
-  if (_showFrameTime && !_offscreen) _drawer->DrawReadout(_frameTimes.readout());
+  const DrawList& list = app.GetSystem<RenderSystem>().drawList();
+  const std::string& readout = _showFrameTime && !_offscreen ? _frameTimes.readout() : kNoReadout;
+  // A window keeps showing the frame it was given: when nothing moved (a pause, a settled menu)
+  // drawing it again would only keep the CPU busy.
+  if (_window && !_capture && _shown && *_shown == list && _shownReadout == readout) return;
+  _drawer->Draw(list);
+  if (!readout.empty()) _drawer->DrawReadout(readout);
   if (_capture) {
     WriteScreenshot(*_capture);
     _capture.reset();
   }
-  if (_window) SDL_RenderPresent(_renderer);
+  if (!_window) return;
+  SDL_RenderPresent(_renderer);
+  _shown = list;
+  _shownReadout = readout;
 }
 
 void SdlBackend::CaptureNextFrame(std::filesystem::path file) {

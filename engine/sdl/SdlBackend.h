@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Backend.h"
+#include "engine/render/DrawList.h"
 #include "engine/sdl/FrameTimeMeter.h"
 
 namespace engine {
@@ -87,6 +88,9 @@ class SdlBackend : public Backend {
   WindowPlacement _windowed;  // the windowed placement while fullscreen
   FrameTimeMeter _frameTimes;
   bool _showFrameTime = false;
+  // The last frame the window shows, with its readout; none when it must be painted again.
+  std::optional<DrawList> _shown;
+  std::string _shownReadout;
   std::optional<std::filesystem::path> _capture;
   bool _screenshotWritten = false;
 };

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -53,6 +55,20 @@ class ChildProcess {
       return -1;
     }
     return _exitCode;
+  }
+
+  // The processor time the process has used so far, all its threads together.
+  std::chrono::duration<double> CpuTime() const {
+    std::ifstream stat("/proc/" + std::to_string(_pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The fields after the command name, which is in parentheses and may hold spaces.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int skipped = 0; skipped < 11; ++skipped) fields >> field;
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return std::chrono::duration<double>((user + system) / static_cast<double>(sysconf(_SC_CLK_TCK)));
   }
 
   // SIGTERM, then SIGKILL when the process has not ended within ten seconds.

@@ -158,6 +158,9 @@ TEST_F(WindowTest, APlayerGoesFromTheMenuThroughPauseAndFullscreenToTheResult) {
   EXPECT_EQ(LastEntry(trace)["time"], paused["time"]) << "time stands while paused";
   EXPECT_LT(display.Shoot("3-pause-later").DifferenceFrom(pause, windowed), 0.001)
       << "nothing moves on the pause screen";
+  const auto cpuBefore = game.CpuTime();
+  std::this_thread::sleep_for(1s);
+  EXPECT_LT((game.CpuTime() - cpuBefore).count(), 0.5) << "a still screen keeps no core busy";
 
   Key("F11");
   for (int wait = 0; wait < 100 && WindowGeometry().w != kScreenWidth; ++wait)
