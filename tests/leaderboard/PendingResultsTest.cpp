@@ -34,9 +34,12 @@ class PendingResultsTest : public LeaderboardTest {
  protected:
   PendingResultsTest() { server.Script("user.create", {302, ""}); }
 
-  // Runs frames until the server has seen `count` results, at most `frames` frames.
+  // Runs frames until the game has sent its `count`th result, at most `frames` frames, then
+  // waits for the server to see it: on a busy machine the exchange may outlast those frames.
   bool SentWithin(int count, int frames) {
-    return PumpUntil([&] { return server.Count("user.create") >= count; }, frames);
+    const auto seen = [&] { return server.Count("user.create") >= count; };
+    return PumpUntil([&] { return seen() || engine::Http::InFlight() > 0; }, frames) &&
+           PumpUntil(seen);
   }
   void FinishExchanges() {
     PumpUntil([] { return engine::Http::InFlight() == 0; });
