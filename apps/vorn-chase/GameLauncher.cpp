@@ -149,9 +149,11 @@ int RunGame(const AppOptions& options) {
     auto backend = MakeSdlBackend(options, contentDir);
     engine::SdlBackend& sdl = *backend;
     engine::Application app(std::move(backend));
-    app.GetSystem<engine::AudioSystem>().SetBackend(
-        engine::SdlAudio::OpenOrHeadless({contentDir, options.screenshot.has_value()}));
+    // A screenshot keeps the headless mixer: nothing is heard, so no sound device is opened and
+    // no clip is decoded, and its playheads already run on the frames' fixed steps.
     if (!options.screenshot) {
+      app.GetSystem<engine::AudioSystem>().SetBackend(
+          engine::SdlAudio::OpenOrHeadless({contentDir, false}));
       engine::Haptics::Install(std::make_unique<engine::SdlHaptics>());
       engine::UrlOpener::Install(std::make_unique<engine::SdlUrlOpener>());
     }

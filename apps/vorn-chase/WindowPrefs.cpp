@@ -34,13 +34,17 @@ engine::WindowPlacement WindowPrefs::Read() {
 
 void WindowPrefs::Write(const engine::WindowPlacement& placement) {
   using engine::Prefs;
-  Prefs::SetInt(kWidth, static_cast<int>(placement.size.x));
-  Prefs::SetInt(kHeight, static_cast<int>(placement.size.y));
-  if (placement.position) {
-    Prefs::SetInt(kX, static_cast<int>(placement.position->x));
-    Prefs::SetInt(kY, static_cast<int>(placement.position->y));
-  }
-  Prefs::SetInt(kFullscreen, placement.fullscreen ? 1 : 0);
+  // One write of the file rather than one a key: each is flushed to the disk, as a closing game
+  // would wait for.
+  Prefs::Store().WriteTogether([&] {
+    Prefs::SetInt(kWidth, static_cast<int>(placement.size.x));
+    Prefs::SetInt(kHeight, static_cast<int>(placement.size.y));
+    if (placement.position) {
+      Prefs::SetInt(kX, static_cast<int>(placement.position->x));
+      Prefs::SetInt(kY, static_cast<int>(placement.position->y));
+    }
+    Prefs::SetInt(kFullscreen, placement.fullscreen ? 1 : 0);
+  });
 }
 
 }  // namespace vorn_app

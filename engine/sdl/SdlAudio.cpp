@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/audio/AudioClip.h"
@@ -20,6 +21,26 @@ namespace {
 constexpr int kChannelBlock = 16;
 // A stored length further off than this means the asset is stale and is worth a warning.
 constexpr double kLengthToleranceSeconds = 0.01;
+// Clips this long (music) are decoded while they play: a whole decode of each at start would
+// cost tens of milliseconds and megabytes.
+constexpr float kStreamFromSeconds = 10;
+
+// What a streaming channel plays: silence, looped, for the stream to write over. Whole frames
+// of any 16-bit device format.
+Uint8 silence[4096] = {};
+Mix_Chunk silenceChunk{0, silence, sizeof(silence), MIX_MAX_VOLUME};
+
+struct StreamFill {
+  VorbisStream* stream;
+  bool loop;
+};
+
+void FillFromStream(int /*channel*/, void* buffer, int bytes, void* fill) {
+  auto* from = static_cast<StreamFill*>(fill);
+  from->stream->Fill(static_cast<unsigned char*>(buffer), bytes, from->loop);
+}
+
+void FreeFill(int /*channel*/, void* fill) { delete static_cast<StreamFill*>(fill); }
 
 std::runtime_error MixerFailure(const std::string& what) {
   return std::runtime_error(what + ": " + Mix_GetError());
@@ -108,6 +129,36 @@ Mix_Chunk* SdlAudio::Chunk(const std::string& resourcePath) {
   return chunk;
 }
 
+std::unique_ptr<VorbisStream> SdlAudio::Stream(const AudioClip& clip) {
+  const std::filesystem::path file = _contentDir / clip.ResourcePath();
+  if (file.extension() != ".ogg" || !std::filesystem::is_regular_file(file)) return nullptr;
+  try {
+    resources::ValidateResourcePath(clip.ResourcePath());
+  } catch (const meta::LoadError&) {
+    return nullptr;  // the whole-file load reports it
+  }
+  std::string failure;
+  std::unique_ptr<VorbisStream> stream =
+      VorbisStream::Open(file, _frequency, _bytesPerFrame / 2, &failure);
+  if (!stream)
+    Log::Infof("Audio: {} is decoded whole, not streamed: {}", clip.ResourcePath(), failure);
+  return stream;
+}
+
+void SdlAudio::PlayStream(Voice& voice) {
+  const int channel = voice.channel;
+  Mix_SetPanning(channel, 255, 255);  // takes the panning off, to be put back after the fill
+  if (Mix_PlayChannel(channel, &silenceChunk, -1) < 0) {
+    Log::Warningf("Audio: channel {} could not play: {}", channel, Mix_GetError());
+    return;
+  }
+  if (Mix_RegisterEffect(channel, FillFromStream, FreeFill,
+                         new StreamFill{voice.stream.get(), voice.looping}) == 0)
+    Log::Warningf("Audio: channel {} could not stream: {}", channel, Mix_GetError());
+  const float pan = std::clamp(voice.settings.pan, -1.0f, 1.0f);
+  Mix_SetPanning(channel, SideLevel(pan), SideLevel(-pan));
+}
+
 int SdlAudio::TakeChannel() {
   if (_freeChannels.empty()) {
     const int added = Mix_AllocateChannels(_channelCount + kChannelBlock) - _channelCount;
@@ -121,18 +172,23 @@ int SdlAudio::TakeChannel() {
 
 VoiceId SdlAudio::CreateVoice(AudioClip& clip) {
   Voice voice;
-  voice.chunk = Chunk(clip.ResourcePath());
+  if (clip.length >= kStreamFromSeconds) voice.stream = Stream(clip);
+  if (!voice.stream) voice.chunk = Chunk(clip.ResourcePath());
   voice.channel = TakeChannel();
-  if (voice.chunk && _frequency > 0 && _bytesPerFrame > 0) {
-    const double decoded = static_cast<double>(voice.chunk->alen / _bytesPerFrame) / _frequency;
-    if (clip.length > 0 && std::abs(clip.length - decoded) > kLengthToleranceSeconds)
+  std::optional<double> decoded;
+  if (voice.stream)
+    decoded = voice.stream->lengthSeconds();
+  else if (voice.chunk && _frequency > 0 && _bytesPerFrame > 0)
+    decoded = static_cast<double>(voice.chunk->alen / _bytesPerFrame) / _frequency;
+  if (decoded) {
+    if (clip.length > 0 && std::abs(clip.length - *decoded) > kLengthToleranceSeconds)
       Log::Warningf("Audio: {} lasts {:.3f} s, its asset says {:.3f} s", clip.ResourcePath(),
-                    decoded, clip.length);
-    clip.length = static_cast<float>(decoded);
+                    *decoded, clip.length);
+    clip.length = static_cast<float>(*decoded);
   }
   voice.length = clip.length;
   const VoiceId id = _nextId++;
-  _voices.emplace(id, voice);
+  _voices.emplace(id, std::move(voice));
   return id;
 }
 
@@ -167,8 +223,13 @@ void SdlAudio::Play(VoiceId id) {
   voice->looping = voice->settings.loop;
   voice->startedAt = Now();
   voice->pausedSeconds = 0;
-  if (!voice->chunk) return;
   Mix_HaltChannel(voice->channel);  // also clears a pause of the previous play
+  if (voice->stream) {
+    voice->stream->Rewind();
+    PlayStream(*voice);
+    return;
+  }
+  if (!voice->chunk) return;
   if (Mix_PlayChannel(voice->channel, voice->chunk, voice->looping ? -1 : 0) < 0)
     Log::Warningf("Audio: channel {} could not play: {}", voice->channel, Mix_GetError());
 }
@@ -226,9 +287,12 @@ double SdlAudio::Position(VoiceId id) const {
 
 void SdlAudio::Advance(double realSeconds) {
   _frameSeconds += realSeconds;
-  // The mixer has already let these channels go; only the bookkeeping is left.
-  for (auto& [id, voice] : _voices)
-    if (HasEnded(voice)) voice.state = VoiceState::Stopped;
+  // The mixer has already let chunk channels go; only the bookkeeping is left.
+  for (auto& [id, voice] : _voices) {
+    if (!HasEnded(voice)) continue;
+    voice.state = VoiceState::Stopped;
+    if (voice.stream) Mix_HaltChannel(voice.channel);  // it would loop silence on
+  }
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The SDL_mixer back end: each voice owns one mixer channel that plays a chunk decoded from the
-// clip's file (one chunk per file, shared). Playheads are tracked from the play start and the
-// pause spans, at the length of the decoded chunk; pitch 1 only.
+// clip's file (one chunk per file, shared), or, for music, a stream decoded from the file as the
+// channel plays. Playheads are tracked from the play start and the pause spans, at the length of
+// the decoded sound; pitch 1 only.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/sdl/VorbisStream.h"
 
 namespace engine {
 
@@ -52,6 +54,8 @@ class SdlAudio : public AudioBackend {
  private:
   struct Voice {
     Mix_Chunk* chunk = nullptr;  // nullptr when the file could not be read
+    // Music: the channel loops silence and this stream writes over it as it plays.
+    std::unique_ptr<VorbisStream> stream;
     int channel = -1;
     double length = 0;  // seconds
     VoiceState state = VoiceState::Stopped;
@@ -67,6 +71,9 @@ class SdlAudio : public AudioBackend {
   double Elapsed(const Voice& voice) const;
   bool HasEnded(const Voice& voice) const;
   Mix_Chunk* Chunk(const std::string& resourcePath);
+  std::unique_ptr<VorbisStream> Stream(const AudioClip& clip);
+  // Starts the channel on a stream; the fill must run before the channel's panning.
+  void PlayStream(Voice& voice);
   int TakeChannel();
   Voice* Get(VoiceId voice);
   const Voice* Find(VoiceId voice) const;

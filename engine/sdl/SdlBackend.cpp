@@ -11,6 +11,7 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/sdl/FontLookup.h"
+#include "engine/sdl/PngWriter.h"
 #include "engine/sdl/SdlDrawer.h"
 #include "engine/sdl/SdlInput.h"
 
@@ -32,6 +33,16 @@ bool OnSomeDisplay(int x, int y, int width) {
       return true;
   }
   return false;
+}
+
+// Without a GPU device an accelerated renderer is OpenGL drawn on the CPU (Mesa's llvmpipe):
+// loading it and its shaders costs over 100 ms at start, for nothing SDL's own software
+// renderer does not draw as well in 2D. SDL_RENDER_DRIVER still picks any renderer.
+bool HasGpu() {
+  std::error_code error;
+  for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error))
+    if (node.path().filename().string().starts_with("renderD")) return true;
+  return std::filesystem::exists("/dev/nvidiactl", error);
 }
 
 bool IsFullscreenKey(const SDL_Keysym& key) {
@@ -99,7 +110,11 @@ void SdlBackend::OpenWindow(const SdlOptions& options) {
   SDL_SetWindowMinimumSize(_window, kMinimumWindowWidth, kMinimumWindowHeight);
   if (!options.icon.empty()) SetIcon(options.icon);
   if (placement.fullscreen) ToggleFullscreen();
-  _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || HasGpu())
+    _renderer =
+        SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  else  // else SDL would open OpenGL to find out whether to show the frames through it
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (!_renderer)
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
 }
@@ -243,11 +258,12 @@ void SdlBackend::WriteScreenshot(const std::filesystem::path& file) {
       frame = nullptr;
     }
   }
-  _screenshotWritten = frame && IMG_SavePNG(frame, file.c_str()) == 0;
+  const std::string failure = frame ? WritePng(*frame, file) : std::string(SDL_GetError());
+  _screenshotWritten = failure.empty();
   if (_screenshotWritten)
     Log::Infof("Screenshot written to {}", file.string());
   else
-    Log::Errorf("Screenshot {} could not be written: {}", file.string(), SDL_GetError());
+    Log::Errorf("Screenshot {} could not be written: {}", file.string(), failure);
   if (frame && frame != _surface) SDL_FreeSurface(frame);
 }
 

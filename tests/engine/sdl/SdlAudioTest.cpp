@@ -4,10 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/HeadlessAudio.h"
@@ -158,6 +160,34 @@ TEST(SdlMixerContent, EverySoundOfTheGameDecodesAtItsAssetsLength) {
     ++sounds;
   }
   EXPECT_GT(sounds, 0);
+}
+
+// Music is decoded while it plays: SDL's disk driver writes what the device would hear.
+TEST(SdlMixerDevice, MusicIsStreamedToTheDevice) {
+  engine::test::TemporaryFolder folder;
+  const std::filesystem::path heardFile = folder / "heard.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", heardFile.c_str(), 1);
+  const std::filesystem::path content =
+      std::filesystem::path(VORN_SOURCE_DIR) / "content/resources";
+  {
+    engine::SdlAudio mixer({content, false});
+    engine::AudioClip clip{"MainTheme.ogg", 66.6667f};
+    engine::LogCapture log;
+    const engine::VoiceId voice = mixer.CreateVoice(clip);
+    EXPECT_EQ(LinesWith(log, "decoded whole"), 0);
+    mixer.Configure(voice, {1, 0, 1, true});
+    mixer.Play(voice);
+    SDL_Delay(400);
+  }
+  unsetenv("SDL_AUDIODRIVER");
+  unsetenv("SDL_DISKAUDIOFILE");
+  std::ifstream heard(heardFile, std::ios::binary);
+  std::vector<int16_t> samples(44100 / 10 * 2);
+  heard.read(reinterpret_cast<char*>(samples.data()),
+             static_cast<std::streamsize>(samples.size() * sizeof(int16_t)));
+  ASSERT_EQ(heard.gcount(), static_cast<std::streamsize>(samples.size() * sizeof(int16_t)));
+  EXPECT_TRUE(std::any_of(samples.begin(), samples.end(), [](int16_t s) { return s != 0; }));
 }
 
 TEST(SdlMixerDevice, WithoutASoundDeviceTheHeadlessMixerTakesOver) {
