@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlAudio.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
