@@ -153,7 +153,7 @@ int RunGame(const AppOptions& options) {
     // no clip is decoded, and its playheads already run on the frames' fixed steps.
     if (!options.screenshot) {
       app.GetSystem<engine::AudioSystem>().SetBackend(
-          engine::SdlAudio::OpenOrHeadless({contentDir, false}));
+          engine::SdlAudio::OpenOrHeadless({contentDir}));
       engine::Haptics::Install(std::make_unique<engine::SdlHaptics>());
       engine::UrlOpener::Install(std::make_unique<engine::SdlUrlOpener>());
     }

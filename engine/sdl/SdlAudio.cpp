@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -40,7 +41,9 @@ void FillFromStream(int /*channel*/, void* buffer, int bytes, void* fill) {
   from->stream->Fill(static_cast<unsigned char*>(buffer), bytes, from->loop);
 }
 
-void FreeFill(int /*channel*/, void* fill) { delete static_cast<StreamFill*>(fill); }
+void FreeFill(int /*channel*/, void* fill) {
+  delete static_cast<StreamFill*>(fill);
+}
 
 std::runtime_error MixerFailure(const std::string& what) {
   return std::runtime_error(what + ": " + Mix_GetError());
@@ -152,8 +155,10 @@ void SdlAudio::PlayStream(Voice& voice) {
     Log::Warningf("Audio: channel {} could not play: {}", channel, Mix_GetError());
     return;
   }
-  if (Mix_RegisterEffect(channel, FillFromStream, FreeFill,
-                         new StreamFill{voice.stream.get(), voice.looping}) == 0)
+  auto fill = std::make_unique<StreamFill>(StreamFill{voice.stream.get(), voice.looping});
+  if (Mix_RegisterEffect(channel, FillFromStream, FreeFill, fill.get()) != 0)
+    fill.release();  // the mixer frees it when the effect goes
+  else
     Log::Warningf("Audio: channel {} could not stream: {}", channel, Mix_GetError());
   const float pan = std::clamp(voice.settings.pan, -1.0f, 1.0f);
   Mix_SetPanning(channel, SideLevel(pan), SideLevel(-pan));

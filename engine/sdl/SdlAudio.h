@@ -19,8 +19,8 @@ namespace engine {
 
 struct SdlAudioOptions {
   std::filesystem::path contentDir;  // content/resources: clips live under Sounds/
-  // Offscreen runs use the dummy audio driver (nothing is heard) and playheads that run on the
-  // frames' real steps rather than the wall clock, so that a run repeats exactly.
+  // The dummy audio driver (nothing is heard) and playheads that run on the Advance steps rather
+  // than the wall clock, so that a run repeats exactly, as tests need.
   bool offscreen = false;
 };
 

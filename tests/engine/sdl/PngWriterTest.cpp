@@ -16,8 +16,8 @@ std::vector<Uint32> ReadBack(const std::filesystem::path& file) {
   SDL_FreeSurface(loaded);
   std::vector<Uint32> pixels;
   for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba->pixels) +
-                                                      y * rgba->pitch);
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch);
     pixels.insert(pixels.end(), row, row + rgba->w);
   }
   SDL_FreeSurface(rgba);
