@@ -25,18 +25,19 @@ class VorbisStream {
   // Back to the first sample. Never while the mixer may be filling from this stream.
   void Rewind();
   // Fills bytes of 16-bit native-endian samples; from the start again at the end of the file
-  // when looping, silence after it otherwise.
+  // when looping, silence after it otherwise (and in a part frame at the end of the buffer).
   void Fill(unsigned char* buffer, int bytes, bool loop);
 
  private:
   struct File;
-  VorbisStream(std::unique_ptr<File> file, double lengthSeconds, bool monoToStereo);
+  VorbisStream(std::unique_ptr<File> file, double lengthSeconds, int channels, bool monoToStereo);
   // Up to bytes of the file's own samples; fewer only once it has ended.
   int Decode(unsigned char* buffer, int bytes, bool loop);
 
   std::unique_ptr<File> _file;
   double _lengthSeconds;
   bool _monoToStereo;
+  int _frameBytes;  // one sample of every mixer channel
   bool _ended = false;
   int16_t _mono[2048];  // a mono file's samples on their way to both sides
 };

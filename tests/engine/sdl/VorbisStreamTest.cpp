@@ -73,4 +73,16 @@ TEST(VorbisStream, WithoutLoopTheEndIsSilenceUntilRewound) {
   EXPECT_TRUE(std::equal(again.begin(), again.end(), first.begin()));
 }
 
+// The decoder gives whole frames only; asking for part of one must not spin the mixer's thread.
+TEST(VorbisStream, APartFrameAtTheEndOfTheBufferIsSilence) {
+  auto stream = OpenCoin();
+  ASSERT_NE(stream, nullptr);
+  std::vector<unsigned char> buffer(4 * 100 + 2, 1);
+  for (bool loop : {false, true}) {
+    stream->Fill(buffer.data(), static_cast<int>(buffer.size()), loop);
+    EXPECT_EQ(buffer[buffer.size() - 2], 0) << loop;
+    EXPECT_EQ(buffer[buffer.size() - 1], 0) << loop;
+  }
+}
+
 }  // namespace
