@@ -42,7 +42,9 @@ bool HasGpu() {
   std::error_code error;
   for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error))
     if (node.path().filename().string().starts_with("renderD")) return true;
-  return std::filesystem::exists("/dev/nvidiactl", error);
+  // NVIDIA's own driver, and the GPU of Windows' Linux subsystem.
+  return std::filesystem::exists("/dev/nvidiactl", error) ||
+         std::filesystem::exists("/dev/dxg", error);
 }
 
 bool IsFullscreenKey(const SDL_Keysym& key) {
