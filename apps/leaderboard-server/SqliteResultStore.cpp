@@ -36,11 +36,13 @@ constexpr size_t kDayBoardsInMemory = 2;
 // Copying the WAL back into the database file ends in an fsync that can take a loaded disk tens of
 // milliseconds; a background thread does it, so no request waits for one.
 constexpr std::chrono::milliseconds kCheckpointInterval{500};
-// Under steady uploads new frames arrive while a checkpoint copies, so the WAL is never wholly
-// copied when a writer starts and SQLite never rewinds it. Past this many frames (64 MiB of 4 KiB
-// pages) writers are held for one last pass, and the next write rewinds the WAL. The file is not
-// cut back, since truncating it stalled that write for ~45 ms; its size stays near this bound.
-constexpr std::int64_t kWalRewindFrames = 16384;
+// Under steady uploads new frames arrive while a checkpoint copies, so the WAL is seldom wholly
+// copied when a writer starts, which is when SQLite rewinds it. Holding writers for a pass that
+// copies the rest costs them an fsync that a busy disk stretches to 10-45 ms, so that is done
+// only past this many frames (1 GiB of 4 KiB pages, about 15 s of uploads at 3,000 a second);
+// below it the WAL grows until a pass ends with no commit under way. The file is not cut back
+// after a rewind, since truncating it stalled that write for ~45 ms; it stays near this bound.
+constexpr std::int64_t kWalRewindFrames = 262144;
 // The pass with writers held copies and syncs what came in during the pass before it; passes
 // without them go on until one had at most this many frames to copy, so the held one has as few.
 constexpr std::int64_t kHeldPassFrames = 256;
