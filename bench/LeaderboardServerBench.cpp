@@ -61,7 +61,7 @@ void Fill(const std::filesystem::path& database) {
   for (int i = 0; i < kStoredResults; ++i) {
     records.push_back({Email(i < kStoredPlayers ? i : player(random)), score(random), Stamp(i)});
   }
-  SqliteResultStore(database, 1).AddAll(records);
+  SqliteResultStore(database).AddAll(records);
 }
 
 // Milliseconds each request took, by connection and request number, and the wall time of all.

@@ -1,5 +1,6 @@
 #include "apps/leaderboard-server/BoardIndex.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace leaderboard_server {
@@ -11,6 +12,15 @@ void BoardIndex::Put(const Standing& best) {
     row->second = best;
   }
   _order.insert({Place{best.score, best.id}, &row->second});
+}
+
+std::vector<Standing> BoardIndex::Top(size_t count) const {
+  std::vector<Standing> rows;
+  rows.reserve(std::min(count, _rows.size()));
+  for (auto place = _order.begin(); place != _order.end() && rows.size() < count; ++place) {
+    rows.push_back(*place->second);
+  }
+  return rows;
 }
 
 std::optional<Neighbourhood> BoardIndex::Around(std::string_view email) const {

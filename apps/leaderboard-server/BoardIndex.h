@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace leaderboard_server {
 
@@ -20,6 +21,8 @@ class BoardIndex {
  public:
   // Sets the player's row; a player already on the board moves to the new place.
   void Put(const Standing& best);
+  // The first `count` rows in list order.
+  std::vector<Standing> Top(size_t count) const;
   // Empty when the player has no row on the board.
   std::optional<Neighbourhood> Around(std::string_view email) const;
 

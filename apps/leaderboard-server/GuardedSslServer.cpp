@@ -15,6 +15,8 @@ using Clock = std::chrono::steady_clock;
 // A burst of players finishing a run at once must not overflow the accept queue (the library
 // listens with 5); the kernel caps this at net.core.somaxconn.
 constexpr int kListenBacklog = 4096;
+// Names this server's sessions in its cache, so a session is resumed only where it was made.
+constexpr unsigned char kSessionContext[] = "vorn-leaderboard";
 // How often an idle kept-alive connection looks whether the server is stopping.
 constexpr std::chrono::milliseconds kIdleCheck{100};
 
@@ -36,7 +38,15 @@ std::chrono::microseconds Duration(time_t seconds, time_t microseconds) {
 
 GuardedSslServer::GuardedSslServer(const char* certificatePath, const char* keyPath,
                                    ConnectionLimits limits)
-    : httplib::SSLServer(certificatePath, keyPath), _limits(limits) {}
+    : httplib::SSLServer(certificatePath, keyPath), _limits(limits) {
+  // A client that comes back resumes its session (a ticket, or an id in the server's cache) and
+  // skips the key exchange and certificate of a full handshake.
+  if (SSL_CTX* context = ssl_context()) {
+    SSL_CTX_set_session_cache_mode(context, SSL_SESS_CACHE_SERVER);
+    SSL_CTX_set_session_id_context(context, kSessionContext, sizeof kSessionContext - 1);
+    SSL_CTX_clear_options(context, SSL_OP_NO_TICKET);
+  }
+}
 
 int GuardedSslServer::Bind(const std::string& address, int port) {
   int bound = -1;
@@ -87,7 +97,7 @@ void GuardedSslServer::Serve(SSL* ssl, socket_t socket) {
     bool clientClosed = false;
     const bool answered = process_request(stream, left == 1, clientClosed,
                                           [ssl](httplib::Request& request) { request.ssl = ssl; });
-    if (!answered || clientClosed || state->closeAfterAnswer || stream.Broken()) return;
+    if (!stream.Flush() || !answered || clientClosed || state->closeAfterAnswer) return;
   }
 }
 

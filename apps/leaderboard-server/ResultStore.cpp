@@ -6,8 +6,6 @@
 namespace leaderboard_server {
 namespace {
 
-// One SQLite connection per request thread that may read at once.
-constexpr size_t kSqliteConnections = 32;
 // Each instance holds this many server processes of the database; N instances need N times as
 // many below PostgreSQL's max_connections (100 by default).
 constexpr size_t kPostgresConnections = 16;
@@ -22,7 +20,7 @@ std::unique_ptr<ResultStore> OpenResultStore(const std::string& database) {
   if (IsPostgresUri(database)) {
     return std::make_unique<PostgresResultStore>(database, kPostgresConnections);
   }
-  return std::make_unique<SqliteResultStore>(database, kSqliteConnections);
+  return std::make_unique<SqliteResultStore>(database);
 }
 
 }  // namespace leaderboard_server

@@ -8,7 +8,8 @@ namespace {
 
 constexpr int kSchemaVersion = 1;
 
-// A board lists players by score, highest first; ties go to the result stored first.
+// A board lists players by score, highest first; ties go to the result stored first. Boards are
+// ranked in memory, so the rank order has no index: one would cost every upload two page writes.
 const char* const kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS results(
   id INTEGER PRIMARY KEY,
@@ -23,7 +24,7 @@ CREATE TABLE IF NOT EXISTS standings(
   score INTEGER NOT NULL,
   post_stamp TEXT NOT NULL,
   PRIMARY KEY(board, email)) WITHOUT ROWID;
-CREATE INDEX IF NOT EXISTS standings_by_rank ON standings(board, score DESC, result_id);
+DROP INDEX IF EXISTS standings_by_rank;
 )sql";
 
 const std::string kColumns = "SELECT result_id, email, score, post_stamp FROM standings ";
@@ -35,26 +36,39 @@ constexpr size_t kDayBoardsInMemory = 2;
 // Copying the WAL back into the database file ends in an fsync that can take a loaded disk tens of
 // milliseconds; a background thread does it, so no request waits for one.
 constexpr std::chrono::milliseconds kCheckpointInterval{500};
-// Under steady uploads new frames arrive while a checkpoint copies, so the WAL is never wholly
-// copied when a writer starts and SQLite never rewinds it: it grew by ~7 MB a second at 500
-// uploads a second. Past this many frames (64 MiB of pages) writers are held for one last pass
-// over the few frames left, and the next write rewinds the WAL. The file is not cut back, since
-// truncating it stalled that write for ~45 ms; its size stays near this bound.
-constexpr std::int64_t kWalRewindFrames = 16384;
+// Under steady uploads new frames arrive while a checkpoint copies, so the WAL is seldom wholly
+// copied when a writer starts, which is when SQLite rewinds it. Holding writers for a pass that
+// copies the rest costs them an fsync that a busy disk stretches to 10-45 ms, so that is done
+// only past this many frames (1 GiB of 4 KiB pages, about 15 s of uploads at 3,000 a second);
+// below it the WAL grows until a pass ends with no commit under way. The file is not cut back
+// after a rewind, since truncating it stalled that write for ~45 ms; it stays near this bound.
+constexpr std::int64_t kWalRewindFrames = 262144;
+// The pass with writers held copies and syncs what came in during the pass before it; passes
+// without them go on until one had at most this many frames to copy, so the held one has as few.
+constexpr std::int64_t kHeldPassFrames = 256;
+constexpr int kCatchUpPasses = 8;
+
+// Pages the writer keeps in memory: the indexes a new result touches stay there between uploads.
+constexpr int kWriterCacheKibibytes = 8 * 1024;
 
 void PrepareConnection(SqliteConnection& connection) {
   connection.Execute("PRAGMA journal_mode=WAL");
+  connection.Execute("PRAGMA cache_size=-" + std::to_string(kWriterCacheKibibytes));
   // In WAL mode this loses no committed data when the process dies, only on power loss.
   connection.Execute("PRAGMA synchronous=NORMAL");
   connection.Execute("PRAGMA wal_autocheckpoint=0");
 }
 
-// Returns the frames in the WAL, all of them copied unless a reader still needed some.
-std::int64_t CheckpointPassive(SqliteConnection& db) {
+struct WalState {
+  std::int64_t frames = 0;  // in the WAL
+  std::int64_t copied = 0;  // of those, now in the database file
+};
+
+WalState CheckpointPassive(SqliteConnection& db) {
   // Passive: copies what no reader still needs and never blocks a reader or the writer.
   auto checkpoint = db.Query("PRAGMA wal_checkpoint(PASSIVE)");
   checkpoint->Step();
-  return checkpoint->Int(1);
+  return {checkpoint->Int(1), checkpoint->Int(2)};
 }
 
 std::optional<Standing> NextStanding(SqliteStatement& row) {
@@ -98,16 +112,16 @@ std::optional<Inserted> Insert(SqliteConnection& db, const ResultRecord& record)
 
 }  // namespace
 
-SqliteResultStore::SqliteResultStore(const std::filesystem::path& path, size_t connections)
-    : _pool(path, connections, PrepareConnection), _checkpointConnection(path) {
+SqliteResultStore::SqliteResultStore(const std::filesystem::path& path)
+    : _db(path), _checkpointConnection(path) {
+  PrepareConnection(_db);
   {
-    auto db = _pool.Acquire();
-    SqliteTransaction transaction(*db, SqliteTransaction::Kind::Write);
-    db->Execute(kSchema);
-    db->Execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
-    transaction.Commit();
     std::lock_guard writer(_writer);
-    LoadBoard(*db, kAllTime);
+    SqliteTransaction transaction(_db, SqliteTransaction::Kind::Write);
+    _db.Execute(kSchema);
+    _db.Execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+    transaction.Commit();
+    LoadBoard(kAllTime);
   }
   _checkpointer = std::jthread([this](std::stop_token stop) { CheckpointUntilStopped(stop); });
 }
@@ -119,13 +133,15 @@ void SqliteResultStore::CheckpointUntilStopped(std::stop_token stop) {
     _checkpointWake.wait_for(lock, stop, kCheckpointInterval, [] { return false; });
     if (stop.stop_requested()) return;
     try {
-      if (CheckpointPassive(_checkpointConnection) >= kWalRewindFrames) {
-        // This pass copies what came in during the first, so the one with writers held has next
-        // to nothing left to copy and sync.
-        CheckpointPassive(_checkpointConnection);
-        std::lock_guard writer(_writer);
-        CheckpointPassive(_checkpointConnection);
+      WalState wal = CheckpointPassive(_checkpointConnection);
+      if (wal.frames < kWalRewindFrames) continue;
+      for (int pass = 0; pass < kCatchUpPasses; ++pass) {
+        const std::int64_t copiedBefore = wal.copied;
+        wal = CheckpointPassive(_checkpointConnection);
+        if (wal.frames - copiedBefore <= kHeldPassFrames) break;
       }
+      std::lock_guard writer(_writer);
+      CheckpointPassive(_checkpointConnection);
     } catch (const std::exception& error) {
       engine::Log::Warningf("{}", error.what());
     }
@@ -133,23 +149,27 @@ void SqliteResultStore::CheckpointUntilStopped(std::stop_token stop) {
 }
 
 size_t SqliteResultStore::AddAll(std::span<const ResultRecord> records) {
-  auto db = _pool.Acquire();
-  std::lock_guard lock(_writer);  // taken second, so no writer holds it while waiting for a reader
-  SqliteTransaction transaction(*db, SqliteTransaction::Kind::Write);
-  size_t added = 0;
+  return _uploads.Add(records);
+}
+
+void SqliteResultStore::CommitGroup(std::span<GroupCommit::Request* const> group) {
+  std::lock_guard lock(_writer);
+  SqliteTransaction transaction(_db, SqliteTransaction::Kind::Write);
   std::vector<BoardChange> changes;
-  for (const ResultRecord& record : records) {
-    const auto inserted = Insert(*db, record);
-    if (!inserted) continue;
-    ++added;
-    for (std::string_view board : inserted->improvedBoards) {
-      changes.push_back(
-          {std::string(board), {inserted->id, record.email, record.score, record.postStamp}});
+  for (GroupCommit::Request* request : group) {
+    request->added = 0;
+    for (const ResultRecord& record : request->records) {
+      const auto inserted = Insert(_db, record);
+      if (!inserted) continue;
+      ++request->added;
+      for (std::string_view board : inserted->improvedBoards) {
+        changes.push_back(
+            {std::string(board), {inserted->id, record.email, record.score, record.postStamp}});
+      }
     }
   }
   transaction.Commit();
   Publish(changes);
-  return added;
 }
 
 void SqliteResultStore::Publish(const std::vector<BoardChange>& changes) {
@@ -162,10 +182,10 @@ void SqliteResultStore::Publish(const std::vector<BoardChange>& changes) {
   }
 }
 
-void SqliteResultStore::LoadBoard(SqliteConnection& db, std::string_view board) {
+void SqliteResultStore::LoadBoard(std::string_view board) {
   BoardIndex index;
   {
-    auto rows = db.Query(kColumns + "WHERE board = ?1");
+    auto rows = _db.Query(kColumns + "WHERE board = ?1");
     rows->Bind(1, board);
     while (auto row = NextStanding(*rows)) index.Put(*row);
   }
@@ -184,35 +204,32 @@ void SqliteResultStore::LoadBoard(SqliteConnection& db, std::string_view board) 
   }
 }
 
-std::vector<Standing> SqliteResultStore::Top(std::string_view board, size_t count) {
-  auto db = _pool.Acquire();
-  auto query = db->Query(kColumns + "WHERE board = ?1 ORDER BY score DESC, result_id LIMIT ?2");
-  query->Bind(1, board).Bind(2, static_cast<std::int64_t>(count));
-  std::vector<Standing> rows;
-  while (auto row = NextStanding(*query)) rows.push_back(std::move(*row));
-  return rows;
-}
-
-std::optional<Neighbourhood> SqliteResultStore::Around(std::string_view board,
-                                                       std::string_view email) {
+template <typename Read>
+auto SqliteResultStore::ReadBoard(std::string_view board, Read read) {
   {
     std::shared_lock lock(_boardsMutex);
-    if (const auto found = _boards.find(board); found != _boards.end()) {
-      return found->second.Around(email);
-    }
+    if (const auto found = _boards.find(board); found != _boards.end()) return read(found->second);
   }
-  auto db = _pool.Acquire();
   // Boards are loaded and dropped only with the writer lock held, so this one stays while asked.
   std::lock_guard writer(_writer);
   {
     std::shared_lock lock(_boardsMutex);
     if (!_boards.contains(board)) {
       lock.unlock();
-      LoadBoard(*db, board);
+      LoadBoard(board);
     }
   }
   std::shared_lock lock(_boardsMutex);
-  return _boards.find(board)->second.Around(email);
+  return read(_boards.find(board)->second);
+}
+
+std::vector<Standing> SqliteResultStore::Top(std::string_view board, size_t count) {
+  return ReadBoard(board, [count](const BoardIndex& index) { return index.Top(count); });
+}
+
+std::optional<Neighbourhood> SqliteResultStore::Around(std::string_view board,
+                                                       std::string_view email) {
+  return ReadBoard(board, [email](const BoardIndex& index) { return index.Around(email); });
 }
 
 }  // namespace leaderboard_server

@@ -1,10 +1,11 @@
 // The store of one server process in one SQLite file. The all-time board and the latest day boards
-// are mirrored in memory for ranking, so only one process may use the file.
+// are mirrored in memory for ranks and top lists, so only one process may use the file.
 #pragma once
 
 #include "apps/leaderboard-server/BoardIndex.h"
-#include "apps/leaderboard-server/ConnectionPool.h"
+#include "apps/leaderboard-server/GroupCommit.h"
 #include "apps/leaderboard-server/ResultStore.h"
+#include "apps/leaderboard-server/SqliteConnection.h"
 
 #include <condition_variable>
 #include <filesystem>
@@ -18,7 +19,7 @@ namespace leaderboard_server {
 
 class SqliteResultStore final : public ResultStore {
  public:
-  SqliteResultStore(const std::filesystem::path& path, size_t connections);
+  explicit SqliteResultStore(const std::filesystem::path& path);
 
   size_t AddAll(std::span<const ResultRecord> records) override;
   std::vector<Standing> Top(std::string_view board, size_t count) override;
@@ -30,17 +31,24 @@ class SqliteResultStore final : public ResultStore {
     Standing best;
   };
 
+  // Stores a group of uploads in one transaction and mirrors what it changed.
+  void CommitGroup(std::span<GroupCommit::Request* const> group);
   // Both run with `_writer` held, so no write commits between reading a board and mirroring it.
-  void LoadBoard(SqliteConnection& db, std::string_view board);
+  void LoadBoard(std::string_view board);
   void Publish(const std::vector<BoardChange>& changes);
+  // Runs `read` on the board in memory, reading it from SQLite first when it is not there.
+  template <typename Read>
+  auto ReadBoard(std::string_view board, Read read);
   void CheckpointUntilStopped(std::stop_token stop);
 
-  ConnectionPool _pool;
-  // Writers queue here rather than in SQLite, whose busy handler sleeps for milliseconds.
+  // Reads come from the boards in memory, so SQLite has one connection that writes, and reads
+  // only to load a board; it is used with `_writer` held.
+  SqliteConnection _db;
   std::mutex _writer;
   // Boards in memory, each in step with what is committed; taken after `_writer` when both are.
   std::shared_mutex _boardsMutex;
   std::map<std::string, BoardIndex, std::less<>> _boards;
+  GroupCommit _uploads{[this](std::span<GroupCommit::Request* const> group) { CommitGroup(group); }};
   SqliteConnection _checkpointConnection;
   std::mutex _checkpointMutex;
   std::condition_variable_any _checkpointWake;

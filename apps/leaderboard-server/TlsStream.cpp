@@ -14,6 +14,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Writes are held back up to this many bytes; larger answers go out as they are written.
+constexpr size_t kHeldWriteBytes = 16 * 1024;
+
 constexpr unsigned kBlankLine = ('\r' << 24) | ('\n' << 16) | ('\r' << 8) | '\n';
 
 // The SSL call's wish as poll events; 0 when it failed for good.
@@ -107,7 +110,7 @@ void TlsStream::Count(const char* data, size_t size) {
 }
 
 bool TlsStream::is_readable() const {
-  return SSL_pending(_ssl) > 0 || WaitForSocket(_socket, POLLIN, ReadDeadline());
+  return Flush() && (SSL_pending(_ssl) > 0 || WaitForSocket(_socket, POLLIN, ReadDeadline()));
 }
 
 bool TlsStream::is_writable() const {
@@ -116,7 +119,7 @@ bool TlsStream::is_writable() const {
 
 ssize_t TlsStream::read(char* ptr, size_t size) {
   const size_t allowed = std::min({size, Allowance(), static_cast<size_t>(INT_MAX)});
-  if (_broken || allowed == 0) {
+  if (!Flush() || allowed == 0) {
     _broken = true;
     return -1;
   }
@@ -136,14 +139,37 @@ ssize_t TlsStream::read(char* ptr, size_t size) {
 }
 
 ssize_t TlsStream::write(const char* ptr, size_t size) {
-  const int length = static_cast<int>(std::min(size, static_cast<size_t>(INT_MAX)));
-  const SteadyTime deadline = Clock::now() + _writeTimeout;
-  for (;;) {
-    const int result = SSL_write(_ssl, ptr, length);
-    if (result > 0) return result;
-    const short events = WantedEvents(_ssl, result);
-    if (events == 0 || !WaitForSocket(_socket, events, deadline)) return -1;
+  if (_unsent.size() + size <= kHeldWriteBytes) {
+    _unsent.append(ptr, size);
+    return static_cast<ssize_t>(size);
   }
+  if (!Flush() || !Send(ptr, size)) return -1;
+  return static_cast<ssize_t>(size);
+}
+
+bool TlsStream::Flush() const {
+  if (_broken) return false;
+  if (!_unsent.empty() && !Send(_unsent.data(), _unsent.size())) return false;
+  _unsent.clear();
+  return true;
+}
+
+bool TlsStream::Send(const char* data, size_t size) const {
+  const SteadyTime deadline = Clock::now() + _writeTimeout;
+  while (size > 0) {
+    const int result = SSL_write(_ssl, data, static_cast<int>(std::min(size, size_t{INT_MAX})));
+    if (result > 0) {
+      data += result;
+      size -= static_cast<size_t>(result);
+      continue;
+    }
+    const short events = WantedEvents(_ssl, result);
+    if (events == 0 || !WaitForSocket(_socket, events, deadline)) {
+      _broken = true;
+      return false;
+    }
+  }
+  return true;
 }
 
 void TlsStream::get_remote_ip_and_port(std::string& ip, int& port) const {

@@ -1,7 +1,8 @@
 // An open-loop load generator for leaderboard servers: requests fall due at a fixed rate whether
 // or not earlier ones were answered, spread over kept-alive HTTPS connections to one or more
 // instances, and each one's time counts from when it was due, so a server that falls behind shows.
-// The mix is uploads of new results and the two top lists; the token comes from LEADERBOARD_TOKEN.
+// The mix is uploads of new results and the two top lists, or, for a baseline, requests the server
+// refuses at once; the token comes from LEADERBOARD_TOKEN.
 #include <fmt/format.h>
 #include <httplib.h>
 #include <CLI/CLI.hpp>
@@ -24,6 +25,8 @@ struct Options {
   double rate = 1000;  // requests a second, all connections together
   double seconds = 10;
   double uploadShare = 0.5;  // the rest asks for the all-time and today's top lists in turn
+  // Every request asks for an operation the server does not have: what TLS and HTTP alone cost.
+  bool refused = false;
   int connections = 32;
   int players = 40000;
   int fill = 0;  // results uploaded as fast as they go before the measured part
@@ -83,6 +86,12 @@ bool TopList(httplib::SSLClient& client, long request) {
   return answer && answer->status == 201;
 }
 
+// Answered 404 before any store is touched, on a connection that stays open.
+bool Refused(httplib::SSLClient& client) {
+  const auto answer = client.Get("/api/users/user.none");
+  return answer && answer->status == 404;
+}
+
 void Fill(const Options& options, const std::string& token, const std::string& day) {
   std::atomic<long> next = 0;
   std::vector<std::jthread> threads;
@@ -119,6 +128,8 @@ int main(int argc, char** argv) {
   app.add_option("--seconds", options.seconds, "measured duration")->check(CLI::PositiveNumber);
   app.add_option("--uploads", options.uploadShare, "share of uploads in the mix")
       ->check(CLI::Range(0.0, 1.0));
+  app.add_flag("--refused", options.refused,
+               "send only requests the server refuses at once, as a baseline for the mix");
   app.add_option("--connections", options.connections, "kept-alive connections")
       ->check(CLI::PositiveNumber);
   app.add_option("--players", options.players, "distinct players uploading")
@@ -153,9 +164,10 @@ int main(int argc, char** argv) {
         for (long request = c; request < total; request += options.connections) {
           const auto due = begin + std::chrono::duration_cast<Clock::duration>(period * request);
           std::this_thread::sleep_until(due);
-          const bool isUpload = upload(random);
-          const bool ok =
-              isUpload ? Upload(*client, random, options, day, request) : TopList(*client, request);
+          const bool isUpload = !options.refused && upload(random);
+          const bool ok = options.refused ? Refused(*client)
+                          : isUpload      ? Upload(*client, random, options, day, request)
+                                          : TopList(*client, request);
           samples[c].push_back(
               {std::chrono::duration<double, std::milli>(Clock::now() - due).count(), isUpload,
                ok});

@@ -3,6 +3,7 @@
 #include "tests/apps/leaderboard-server/RawConnection.h"
 #include "tests/apps/leaderboard-server/TestServer.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <netinet/tcp.h>
 
@@ -86,6 +87,44 @@ int ListenBacklog(int port) {
     }
   }
   return -1;
+}
+
+// Connects over TLS, offering `session` to resume; asks for the top list so that a TLS 1.3 server
+// has sent its ticket, and returns the session to offer next time.
+SSL_SESSION* ConnectAndAsk(int port, SSL_SESSION* session, bool& resumed) {
+  TcpConnection tcp(port);
+  SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+  SSL* ssl = SSL_new(context);
+  SSL_set_fd(ssl, tcp.Socket());
+  if (session != nullptr) SSL_set_session(ssl, session);
+  SSL* answered = nullptr;
+  if (SSL_connect(ssl) == 1) {
+    const std::string request = fmt::format(
+        "GET {} HTTP/1.1\r\nHost: localhost\r\nAuthorization: {}\r\n\r\n", kScores, kTestToken);
+    char reply[512];
+    if (SSL_write(ssl, request.data(), static_cast<int>(request.size())) > 0 &&
+        SSL_read(ssl, reply, sizeof reply) > 0) {
+      answered = ssl;
+    }
+  }
+  resumed = answered != nullptr && SSL_session_reused(ssl) == 1;
+  SSL_SESSION* next = answered != nullptr ? SSL_get1_session(ssl) : nullptr;
+  SSL_shutdown(ssl);
+  SSL_free(ssl);
+  SSL_CTX_free(context);
+  return next;
+}
+
+TEST(GuardedSslServerTest, AClientComingBackResumesItsSession) {
+  TestServer server;
+  bool resumed = true;
+  SSL_SESSION* session = ConnectAndAsk(server.Port(), nullptr, resumed);
+  ASSERT_NE(session, nullptr);
+  EXPECT_FALSE(resumed);
+  SSL_SESSION* again = ConnectAndAsk(server.Port(), session, resumed);
+  EXPECT_TRUE(resumed);
+  SSL_SESSION_free(session);
+  SSL_SESSION_free(again);
 }
 
 TEST(GuardedSslServerTest, ListensWithABacklogForBursts) {

@@ -53,7 +53,7 @@ TEST(PostgresResultStoreTest, TwoInstancesAnswerAlikeAndAsTheSqliteStore) {
   const std::string uri = SharedPostgresCluster().Uri(database);
   PostgresResultStore first(uri, kConnections), second(uri, kConnections);
   TestCertificate folder;
-  SqliteResultStore sqlite(folder.folder / "lb.db", 2);
+  SqliteResultStore sqlite(folder.folder / "lb.db");
 
   std::mt19937 random(5);
   std::uniform_int_distribution<int> player(0, kPlayers - 1), score(0, 30), day(0, 1);
