@@ -2,7 +2,8 @@
 // colliders that move every frame. Each figure is paired with a baseline measured in the same
 // run and reports "vs_baseline" (this time / baseline time) next to its time per frame.
 //
-// Budgets: a 500-object frame at most 20 us; a frame of 300 moving colliders at most 50 us.
+// Budgets: a 500-object frame at most 20 us; a frame of 300 moving colliders at most 30 us and
+// 3 times the same 300 objects moving without colliders.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -17,8 +17,7 @@ Vec2 Rotate(Vec2 v, float degrees) {
 
 }  // namespace
 
-const Transform::WorldValues& Transform::World() const {
-  if (!_worldStale) return _world;
+const Transform::WorldValues& Transform::UpdateWorld() const {
   if (_parent) {
     const WorldValues& above = _parent->World();
     _world.scale = {above.scale.x * _localScale.x, above.scale.y * _localScale.y,
@@ -41,19 +40,15 @@ void Transform::MarkWorldChanged() {
   for (Transform* child : _children) child->MarkWorldChanged();
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const {
+Vec2 Transform::Turned(Vec2 v) const {
   const WorldValues& world = World();
-  Vec2 v{local.x * world.scale.x, local.y * world.scale.y};
-  if (world.rotation != 0) {
-    if (!world.trigKnown) {
-      const float r = world.rotation * kDegreesToRadians;
-      _world.cos = std::cos(r);
-      _world.sin = std::sin(r);
-      _world.trigKnown = true;
-    }
-    v = {v.x * world.cos - v.y * world.sin, v.x * world.sin + v.y * world.cos};
+  if (!world.trigKnown) {
+    const float r = world.rotation * kDegreesToRadians;
+    _world.cos = std::cos(r);
+    _world.sin = std::sin(r);
+    _world.trigKnown = true;
   }
-  return {world.position.x + v.x, world.position.y + v.y, world.position.z + local.z};
+  return {v.x * world.cos - v.y * world.sin, v.x * world.sin + v.y * world.cos};
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {

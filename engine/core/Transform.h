@@ -43,7 +43,12 @@ class Transform {
   void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
 
   // Local point of this transform to world space, and back.
-  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 TransformPoint(Vec3 local) const {
+    const WorldValues& world = World();
+    Vec2 v{local.x * world.scale.x, local.y * world.scale.y};
+    if (world.rotation != 0) v = Turned(v);
+    return {world.position.x + v.x, world.position.y + v.y, world.position.z + local.z};
+  }
   Vec3 InverseTransformPoint(Vec3 world) const;
 
   Transform* parent() const { return _parent; }
@@ -69,7 +74,12 @@ class Transform {
     float cos = 1, sin = 0;  // of the rotation, once a point is turned by it
     bool trigKnown = false;
   };
-  const WorldValues& World() const;
+  // Inline so that reading fresh values costs a test, not a call that saves every register the
+  // recompute needs.
+  const WorldValues& World() const { return _worldStale ? UpdateWorld() : _world; }
+  const WorldValues& UpdateWorld() const;
+  // v turned by the world rotation.
+  Vec2 Turned(Vec2 v) const;
   // Marks this subtree's world values stale. A stale transform's descendants are stale too,
   // so the walk stops at one that already is.
   void MarkWorldChanged();

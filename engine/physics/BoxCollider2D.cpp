@@ -10,9 +10,9 @@ VORN_TYPE(BoxCollider2D) {
 }
 
 WorldShape BoxCollider2D::worldShape() const {
-  const Vec2 scale = WorldScale();
+  const auto [center, scale] = WorldPlacement();
   return {WorldShape::Kind::Box,
-          WorldCenter(),
+          center,
           {std::abs(size.x) * scale.x / 2, std::abs(size.y) * scale.y / 2},
           0};
 }

@@ -10,9 +10,8 @@ VORN_TYPE(CircleCollider2D) {
 }
 
 WorldShape CircleCollider2D::worldShape() const {
-  const Vec2 scale = WorldScale();
-  return {
-      WorldShape::Kind::Circle, WorldCenter(), {}, std::abs(radius) * std::max(scale.x, scale.y)};
+  const auto [center, scale] = WorldPlacement();
+  return {WorldShape::Kind::Circle, center, {}, std::abs(radius) * std::max(scale.x, scale.y)};
 }
 
 }  // namespace engine

@@ -31,13 +31,4 @@ void Collider2D::OnDisable() {
   if (auto* world = Application::Current().FindSystem<PhysicsWorld>()) world->Unregister(*this);
 }
 
-Vec2 Collider2D::WorldCenter() const {
-  return transform().TransformPoint(Vec3(offset)).xy();
-}
-
-Vec2 Collider2D::WorldScale() const {
-  const Vec3 scale = transform().lossyScale();
-  return {std::abs(scale.x), std::abs(scale.y)};
-}
-
 }  // namespace engine

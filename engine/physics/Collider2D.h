@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/WorldShape.h"
 
 namespace engine {
@@ -32,8 +33,17 @@ class Collider2D : public Component {
   void SetProxyId(int id) { _proxyId = id; }
 
  protected:
-  Vec2 WorldCenter() const;
-  Vec2 WorldScale() const;
+  // Where the shape sits in the world and how the transform scales it (both axes positive),
+  // read with one look at the transform: the physics step asks for it every frame.
+  struct Placement {
+    Vec2 center;
+    Vec2 scale;
+  };
+  Placement WorldPlacement() const {
+    const Transform& t = transform();
+    const Vec3 scale = t.lossyScale();
+    return {t.TransformPoint(Vec3(offset)).xy(), {std::abs(scale.x), std::abs(scale.y)}};
+  }
 
  private:
   int _proxyId = kNoProxy;  // slot in the physics world while registered

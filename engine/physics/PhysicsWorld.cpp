@@ -29,13 +29,12 @@ void PhysicsWorld::Register(Collider2D& collider) {
   if (_freeIds.empty()) {
     id = static_cast<int>(_proxies.size());
     _proxies.emplace_back();
-    _bounds.emplace_back();
   } else {
     id = _freeIds.back();
     _freeIds.pop_back();
   }
-  _proxies[id] = {&collider, collider.worldShape(), nullptr, 0, 0};
-  _bounds[id] = _proxies[id].shape.Bounds();
+  _proxies[id] = Proxy{};  // its shape and body are found in the next step
+  _proxies[id].collider = &collider;
   collider.SetProxyId(id);
   _broadPhase.Insert(id);
 }
@@ -93,39 +92,33 @@ void PhysicsWorld::IntegrateBodies(float seconds) {
   for (Rigidbody2D* body : _bodies) body->Integrate(seconds, gravity);
 }
 
-Rigidbody2D* PhysicsWorld::BodyOf(int id) {
-  Proxy& proxy = _proxies[id];
-  if (proxy.bodiesVersion != _bodiesVersion ||
-      proxy.hierarchyVersion != HierarchyVersion::Current()) {
-    // Registered bodies are the enabled ones on active objects: look them up by owner instead
-    // of scanning every ancestor's components.
-    proxy.body = nullptr;
-    for (const Transform* t = &proxy.collider->transform(); t && !proxy.body; t = t->parent())
-      if (auto owner = _bodyOwners.find(&t->gameObject()); owner != _bodyOwners.end())
-        proxy.body = owner->second;
-    proxy.bodiesVersion = _bodiesVersion;
-    proxy.hierarchyVersion = HierarchyVersion::Current();
-  }
-  return proxy.body;
-}
-
-bool PhysicsWorld::Counts(int a, int b) {
-  Rigidbody2D* bodyA = BodyOf(a);
-  Rigidbody2D* bodyB = BodyOf(b);
-  return (bodyA || bodyB) && bodyA != bodyB;
+void PhysicsWorld::FindBody(Proxy& proxy) {
+  // Registered bodies are the enabled ones on active objects: look them up by owner instead of
+  // scanning every ancestor's components.
+  proxy.body = nullptr;
+  for (const Transform* t = &proxy.collider->transform(); t && !proxy.body; t = t->parent())
+    if (auto owner = _bodyOwners.find(&t->gameObject()); owner != _bodyOwners.end())
+      proxy.body = owner->second;
+  proxy.bodiesVersion = _bodiesVersion;
+  proxy.hierarchyVersion = HierarchyVersion::Current();
 }
 
 void PhysicsWorld::FindContacts() {
-  for (size_t id = 0; id < _proxies.size(); ++id) {
-    if (!_proxies[id].collider) continue;
-    _proxies[id].shape = _proxies[id].collider->worldShape();
-    _bounds[id] = _proxies[id].shape.Bounds();
-  }
-  _broadPhase.Update(_bounds);
+  // A pair counts when at least one side has a body and the two bodies differ: the broad phase
+  // groups proxies by body and leaves out the rest. The attached body is found again only after
+  // bodies come or go or the object tree changes.
+  const uint64_t hierarchyVersion = HierarchyVersion::Current();
+  _broadPhase.Update([&](int id) {
+    Proxy& proxy = _proxies[id];
+    proxy.shape = proxy.collider->worldShape();
+    if (proxy.bodiesVersion != _bodiesVersion || proxy.hierarchyVersion != hierarchyVersion)
+      FindBody(proxy);
+    return SweepAndPrune::Proxy{proxy.shape.Bounds(), proxy.body};
+  });
 
   _found.clear();
   _broadPhase.ForEachOverlap([&](int a, int b) {
-    if (Overlaps(_proxies[a].shape, _proxies[b].shape) && Counts(a, b)) _found.push_back(Key(a, b));
+    if (Overlaps(_proxies[a].shape, _proxies[b].shape)) _found.push_back(Key(a, b));
   });
   std::sort(_found.begin(), _found.end());
 

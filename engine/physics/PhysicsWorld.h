@@ -41,8 +41,7 @@ class PhysicsWorld : public System {
   struct Proxy {
     Collider2D* collider = nullptr;  // null: a free slot
     WorldShape shape;
-    // The attached body, found again after bodies come or go or the object tree changes.
-    Rigidbody2D* body = nullptr;
+    Rigidbody2D* body = nullptr;    // attached, as of the two versions below
     uint64_t bodiesVersion = 0;     // of _bodiesVersion
     uint64_t hierarchyVersion = 0;  // of engine::HierarchyVersion
   };
@@ -61,15 +60,13 @@ class PhysicsWorld : public System {
   static Contact MakeContact(Collider2D* x, Collider2D* y, uint64_t key, bool enter);
   static int First(uint64_t key) { return static_cast<int>(key >> 32); }
   static int Second(uint64_t key) { return static_cast<int>(key & 0xffffffffu); }
-  Rigidbody2D* BodyOf(int id);
-  bool Counts(int a, int b);
+  void FindBody(Proxy& proxy);
   void IntegrateBodies(float seconds);
   void FindContacts();
   void Dispatch();
   void Notify(Collider2D& self, Collider2D& other, bool enter);
 
   std::vector<Proxy> _proxies;
-  std::vector<Rect> _bounds;  // by proxy id, for the broad phase
   std::vector<int> _freeIds;
   SweepAndPrune _broadPhase;
   std::vector<Rigidbody2D*> _bodies;

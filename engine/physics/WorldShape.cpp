@@ -28,11 +28,6 @@ bool BoxCircle(const WorldShape& box, const WorldShape& circle) {
 
 }  // namespace
 
-Rect WorldShape::Bounds() const {
-  const Vec2 half = kind == Kind::Box ? halfSize : Vec2{radius, radius};
-  return {center.x - half.x, center.y - half.y, half.x * 2, half.y * 2};
-}
-
 bool Overlaps(const WorldShape& a, const WorldShape& b) {
   if (a.kind == WorldShape::Kind::Box)
     return b.kind == WorldShape::Kind::Box ? BoxBox(a, b) : BoxCircle(a, b);

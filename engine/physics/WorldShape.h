@@ -15,7 +15,10 @@ struct WorldShape {
   float radius = 0;  // circles
 
   // The axis-aligned bounds the broad phase sorts by.
-  Rect Bounds() const;
+  Rect Bounds() const {
+    const Vec2 half = kind == Kind::Box ? halfSize : Vec2{radius, radius};
+    return {center.x - half.x, center.y - half.y, half.x * 2, half.y * 2};
+  }
 };
 
 // True when the shapes share area; shapes that only touch do not overlap.

@@ -220,6 +220,23 @@ TEST_F(Triggers, HandlersMayChangeTheWorldWhileContactsAreDelivered) {
          test.Make("spawned", {0, 0.5f});
        },
        {"hero:enter:coin", "coin:enter:hero", "hero:enter:spawned", "spawned:enter:hero"}},
+      // The contact stands until the next step looks at the shapes again.
+      {"move the other away",
+       [](engine::Application&, engine::Collider2D& other, Triggers&) {
+         other.transform().SetPosition({5, 0});
+       },
+       {"hero:enter:coin", "coin:enter:hero", "hero:exit:coin", "coin:exit:hero"}},
+      {"disable the only body",
+       [](engine::Application&, engine::Collider2D&, Triggers&) {
+         engine::FindObject("hero")->GetComponent<engine::Rigidbody2D>()->SetEnabled(false);
+       },
+       {"hero:enter:coin", "coin:enter:hero", "hero:exit:coin", "coin:exit:hero"}},
+      // Under the hero the coin shares his body, and colliders of one body never touch.
+      {"join the other's body",
+       [](engine::Application&, engine::Collider2D& other, Triggers&) {
+         other.transform().SetParent(&engine::FindObject("hero")->transform());
+       },
+       {"hero:enter:coin", "coin:enter:hero", "hero:exit:coin", "coin:exit:hero"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -239,7 +256,8 @@ TEST_F(Triggers, HandlersMayChangeTheWorldWhileContactsAreDelivered) {
 }
 
 // Colliders crossing each other in every direction hear exactly the pairs that a plain
-// all-against-all test finds, frame after frame.
+// all-against-all test finds, frame after frame: with and without bodies of their own, and some
+// riding on another's object and so sharing its body.
 TEST_F(Triggers, SweepFindsTheSamePairsAsTestingEveryPair) {
   constexpr int kCount = 40;
   uint32_t seed = 12345;
@@ -250,12 +268,12 @@ TEST_F(Triggers, SweepFindsTheSamePairsAsTestingEveryPair) {
   struct Mover {
     GameObject* object;
     engine::Collider2D* collider;
-    bool body;
     engine::Vec2 speed;
   };
   std::vector<Mover> movers;
   for (int i = 0; i < kCount; ++i) {
-    GameObject& object = engine::CreateObject("o" + std::to_string(i));
+    engine::Transform* rider = i % 5 == 4 ? &movers.back().object->transform() : nullptr;
+    GameObject& object = engine::CreateObject("o" + std::to_string(i), rider);
     object.transform().SetPosition({next() * 20, next() * 4});
     engine::Collider2D* collider;
     if (i % 2) {
@@ -263,12 +281,11 @@ TEST_F(Triggers, SweepFindsTheSamePairsAsTestingEveryPair) {
     } else {
       collider = &object.AddComponent<BoxCollider2D>();
     }
-    const bool body = i % 3 == 0;
-    if (body) object.AddComponent<engine::Rigidbody2D>().gravityScale = 0;
+    if (i % 3 == 0) object.AddComponent<engine::Rigidbody2D>().gravityScale = 0;
     auto& log = object.AddComponent<ContactLog>();
     log.journal = &journal;
     log.label = object.name;
-    movers.push_back({&object, collider, body, {(next() - 0.5f) * 30, (next() - 0.5f) * 6}});
+    movers.push_back({&object, collider, {(next() - 0.5f) * 30, (next() - 0.5f) * 6}});
   }
 
   std::set<std::pair<std::string, std::string>> touching;
@@ -292,10 +309,13 @@ TEST_F(Triggers, SweepFindsTheSamePairsAsTestingEveryPair) {
     }
     std::set<std::pair<std::string, std::string>> expected;
     for (const Mover& a : movers)
-      for (const Mover& b : movers)
-        if (&a != &b && (a.body || b.body) &&
+      for (const Mover& b : movers) {
+        const engine::Rigidbody2D* bodyA = a.collider->attachedRigidbody();
+        const engine::Rigidbody2D* bodyB = b.collider->attachedRigidbody();
+        if (&a != &b && (bodyA || bodyB) && bodyA != bodyB &&
             engine::Overlaps(a.collider->worldShape(), b.collider->worldShape()))
           expected.emplace(a.object->name, b.object->name);
+      }
     ASSERT_EQ(touching, expected) << "frame " << frame;
   }
 }
