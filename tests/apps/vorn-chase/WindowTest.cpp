@@ -165,8 +165,12 @@ TEST_F(WindowTest, APlayerGoesFromTheMenuThroughPauseAndFullscreenToTheResult) {
   Key("F11");
   for (int wait = 0; wait < 100 && WindowGeometry().w != kScreenWidth; ++wait)
     std::this_thread::sleep_for(50ms);
-  std::this_thread::sleep_for(300ms);
-  const Screenshot fullscreen = display.Shoot("4-fullscreen");
+  // A loaded machine may take a while to draw the first frame at the new size.
+  Screenshot fullscreen = display.Shoot("4-fullscreen");
+  for (int wait = 0; wait < 20 && fullscreen.Painted().w != kScreenWidth; ++wait) {
+    std::this_thread::sleep_for(250ms);
+    fullscreen = display.Shoot("4-fullscreen");
+  }
   const SDL_Rect painted = fullscreen.Painted();
   EXPECT_EQ(painted.w, kScreenWidth) << "fullscreen covers the screen";
   EXPECT_EQ(painted.h, kScreenHeight);
