@@ -95,10 +95,15 @@ void SdlDrawer::DrawItemIn(const Space& space, const DrawItem& item) {
     DrawText(space, item);
   } else if (item.sprite && item.sprite->IsFile()) {
     const Vec2 scale = space.Scale();
-    const Vec2 size{item.size.x * scale.x, item.size.y * scale.y};
-    SDL_Texture* texture = _images.Get(*item.sprite, static_cast<int>(std::lround(size.x)),
-                                       static_cast<int>(std::lround(size.y)));
-    if (texture) DrawTexture(space, item, texture, size, size / 2);
+    // Drawn at the whole-pixel size it is rasterised at: a software renderer blits a texture of
+    // the target's size straight, and scales any other pixel by pixel.
+    const Vec2 size{std::max(1.0f, std::round(item.size.x * scale.x)),
+                    std::max(1.0f, std::round(item.size.y * scale.y))};
+    const CachedTexture* image = _images.Get(*item.sprite, static_cast<int>(size.x),
+                                             static_cast<int>(size.y), item.flipX, item.flipY);
+    if (image) DrawTexture(space, item, *image, size, size / 2, SDL_FLIP_NONE);
+  } else if (IsPlainRectangle(item)) {
+    DrawRectangle(space, item);
   } else {
     DrawShape(space, item);
   }
@@ -136,6 +141,23 @@ void SdlDrawer::Outline(const DrawItem& item, float pixelsPerUnit) {
   }
 }
 
+bool SdlDrawer::IsPlainRectangle(const DrawItem& item) {
+  return item.rotation == 0 && (!item.sprite || item.sprite->kind == SpriteKind::Rectangle);
+}
+
+void SdlDrawer::DrawRectangle(const Space& space, const DrawItem& item) {
+  const SDL_Color color = ToSdl(item.sprite ? Multiply(item.sprite->color, item.color) : item.color);
+  if (color.a == 0) return;
+  const Vec2 topLeft = space.ToPixels(item.center + Vec2{-item.size.x / 2, item.size.y / 2});
+  const Vec2 scale = space.Scale();
+  const SDL_FRect rect{topLeft.x, topLeft.y, item.size.x * scale.x, item.size.y * scale.y};
+  // An opaque fill is a plain store, far cheaper than a blend in a software renderer.
+  if (color.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRectF(_renderer, &rect);
+  if (color.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
 void SdlDrawer::DrawShape(const Space& space, const DrawItem& item) {
   Outline(item, space.Scale().y);
   const Color tint = item.sprite ? Multiply(item.sprite->color, item.color) : item.color;
@@ -159,19 +181,20 @@ void SdlDrawer::DrawShape(const Space& space, const DrawItem& item) {
                      _indices.data(), static_cast<int>(_indices.size()));
 }
 
-void SdlDrawer::DrawTexture(const Space& space, const DrawItem& item, SDL_Texture* texture,
-                            Vec2 pixelSize, Vec2 anchor) {
+void SdlDrawer::DrawTexture(const Space& space, const DrawItem& item, const CachedTexture& image,
+                            Vec2 pixelSize, Vec2 anchor, SDL_RendererFlip flip) {
   const SDL_Color color = ToSdl(item.color);
   if (color.a == 0) return;
+  SDL_Texture* texture = image.texture;
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_SetTextureBlendMode(texture, image.opaque && color.a == 255 ? SDL_BLENDMODE_NONE
+                                                                   : SDL_BLENDMODE_BLEND);
   const Vec2 at = space.ToPixels(item.center);
   const SDL_FRect target{at.x - anchor.x, at.y - anchor.y, pixelSize.x, pixelSize.y};
   const SDL_FPoint pivot{anchor.x, anchor.y};
-  const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
   // Our angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
-  SDL_RenderCopyExF(_renderer, texture, nullptr, &target, -item.rotation, &pivot,
-                    static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyExF(_renderer, texture, nullptr, &target, -item.rotation, &pivot, flip);
 }
 
 void SdlDrawer::DrawText(const Space& space, const DrawItem& item) {
@@ -188,7 +211,9 @@ void SdlDrawer::DrawText(const Space& space, const DrawItem& item) {
   float anchorX = size.x / 2;
   if (item.alignment == TextAlignment::Left) anchorX = boxHalf;
   if (item.alignment == TextAlignment::Right) anchorX = size.x - boxHalf;
-  DrawTexture(space, item, texture, size, {anchorX, size.y / 2});
+  const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+  DrawTexture(space, item, CachedTexture{texture}, size, {anchorX, size.y / 2},
+              static_cast<SDL_RendererFlip>(flip));
 }
 
 }  // namespace engine

@@ -35,9 +35,12 @@ class SdlDrawer {
   };
 
   void DrawItemIn(const Space& space, const DrawItem& item);
+  // Unturned rectangles are filled as rectangles, the rest of the shapes as triangles.
+  static bool IsPlainRectangle(const DrawItem& item);
+  void DrawRectangle(const Space& space, const DrawItem& item);
   void DrawShape(const Space& space, const DrawItem& item);
-  void DrawTexture(const Space& space, const DrawItem& item, SDL_Texture* texture, Vec2 pixelSize,
-                   Vec2 anchor);
+  void DrawTexture(const Space& space, const DrawItem& item, const CachedTexture& image,
+                   Vec2 pixelSize, Vec2 anchor, SDL_RendererFlip flip);
   void DrawText(const Space& space, const DrawItem& item);
   // The outline of the item's shape about its centre, unrotated, in the item's units.
   void Outline(const DrawItem& item, float pixelsPerUnit);

@@ -1,11 +1,14 @@
 // Textures of SVG and PNG sprites. SVGs are rasterised at the pixel size they are drawn at, one
 // texture per size; textures unused for a while are let go so that animated scales do not pile up.
+// A mirrored sprite gets its own mirrored texture: a software renderer mirrors (and so copies)
+// the pixels on every draw otherwise.
 #pragma once
 
 #include <SDL.h>
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -22,17 +25,18 @@ class SdlImageCache {
   SdlImageCache(const SdlImageCache&) = delete;
   SdlImageCache& operator=(const SdlImageCache&) = delete;
 
-  // The texture of a file sprite drawn `width` x `height` pixels; nullptr (warned once per file)
-  // when the file cannot be loaded.
-  SDL_Texture* Get(const Sprite& sprite, int width, int height);
+  // The texture of a file sprite drawn `width` x `height` pixels, mirrored as asked; nullptr
+  // (warned once per file) when the file cannot be loaded.
+  const CachedTexture* Get(const Sprite& sprite, int width, int height, bool flipX, bool flipY);
   // Frees what was not used in the last few frames.
   void EndFrame();
 
  private:
   using Entry = CachedTexture;
-  using Key = std::tuple<std::string, int, int>;  // file, and pixel size for SVGs
+  // File, pixel size for SVGs, mirrored across x and y.
+  using Key = std::tuple<std::string, int, int, bool, bool>;
 
-  SDL_Texture* Load(const Sprite& sprite, int width, int height);
+  std::optional<Entry> Load(const Sprite& sprite, int width, int height, bool flipX, bool flipY);
 
   SDL_Renderer* _renderer;
   std::filesystem::path _spritesDir;

@@ -11,6 +11,8 @@ namespace engine {
 struct CachedTexture {
   SDL_Texture* texture = nullptr;
   long long lastUsed = 0;
+  // Every pixel is fully opaque, so at full alpha it can be copied instead of blended.
+  bool opaque = false;
 };
 
 constexpr long long kKeepUnusedTextureFrames = 120;

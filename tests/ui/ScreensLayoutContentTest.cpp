@@ -126,10 +126,11 @@ size_t ExpectControlsApart(engine::GameObject& root, const std::string& where) {
     const auto* a = controls[i]->gameObject().GetComponent<engine::RectTransform>();
     for (size_t j = i + 1; j < controls.size(); ++j) {
       const auto* b = controls[j]->gameObject().GetComponent<engine::RectTransform>();
-      if (&controls[i]->gameObject() != &controls[j]->gameObject())
+      if (&controls[i]->gameObject() != &controls[j]->gameObject()) {
         EXPECT_FALSE(Overlap(a->screenRect(), b->screenRect()))
             << where << ": " << PathOf(controls[i]->gameObject()) << " overlaps "
             << PathOf(controls[j]->gameObject());
+      }
     }
   }
   return controls.size();
