@@ -37,13 +37,11 @@ constexpr size_t kDayBoardsInMemory = 2;
 // milliseconds; a background thread does it, so no request waits for one.
 constexpr std::chrono::milliseconds kCheckpointInterval{500};
 // Under steady uploads new frames arrive while a checkpoint copies, so the WAL is seldom wholly
-// copied when a writer starts, which is when SQLite rewinds it. Past this many frames (64 MiB of
-// 4 KiB pages, about a second of uploads at 5,000 a second) writers are held for one pass that
-// copies the rest. A small WAL is also cheaper to write to, since a writer looks up every page it
-// reads in the WAL's index first: uploads took 10-15% less CPU than with a 256 MiB bound. The
-// file is not cut back after a rewind, since truncating it stalled that write for ~45 ms; it stays
-// near this bound.
-constexpr std::int64_t kWalRewindFrames = 16384;
+// copied when a writer starts, which is when SQLite rewinds it. Past this many frames (256 MiB of
+// 4 KiB pages, a few seconds of uploads at 5,000 a second) writers are held for one pass that
+// copies the rest. The file is not cut back after a rewind, since truncating it stalled that
+// write for ~45 ms; it stays near this bound.
+constexpr std::int64_t kWalRewindFrames = 65536;
 // The held pass copies and syncs what came in during the pass before it; passes without writers
 // held go on until one had at most this many frames to copy, so the held one has as few and
 // takes 3-5 ms. Should they not get there, writers are held only once the WAL is this many
