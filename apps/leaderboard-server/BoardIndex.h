@@ -9,10 +9,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace leaderboard_server {
@@ -35,16 +35,14 @@ class BoardIndex {
       return score != other.score ? score > other.score : id < other.id;
     }
   };
-  struct EmailHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view email) const { return std::hash<std::string_view>{}(email); }
-  };
   // The tree counts the rows under each node, which gives a row's place in O(log n).
   using Order = __gnu_pbds::tree<Place, const Standing*, std::less<Place>, __gnu_pbds::rb_tree_tag,
                                  __gnu_pbds::tree_order_statistics_node_update>;
 
-  std::unordered_map<std::string, Standing, EmailHash, std::equal_to<>> _rows;
-  Order _order;  // points into _rows, whose elements stay put when it rehashes
+  // A tree rather than a hash table: a hash table's rehash stopped every upload for 80 ms once a
+  // board held a few hundred thousand players.
+  std::map<std::string, Standing, std::less<>> _rows;
+  Order _order;  // points into _rows, whose elements stay put
 };
 
 }  // namespace leaderboard_server

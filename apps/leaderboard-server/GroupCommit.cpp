@@ -5,17 +5,13 @@
 namespace leaderboard_server {
 
 size_t GroupCommit::Add(std::span<const ResultRecord> records) {
-  Waiter waiter{.request = {.records = records}, .error = nullptr, .done = false};
+  Waiter waiter{.request = {.records = records}};
   std::unique_lock lock(_mutex);
   _queue.push_back(&waiter);
-  // The first caller to find no commit running commits for everyone queued, itself included.
-  while (!waiter.done) {
-    if (_committing) {
-      _committed.wait(lock);
-    } else {
-      CommitQueued(lock);
-    }
-  }
+  // With no commit running the caller commits at once; otherwise it waits to be committed by the
+  // running commit's successor, or to be that successor.
+  if (_committing) waiter.wake.wait(lock, [&waiter] { return waiter.done || waiter.leads; });
+  if (!waiter.done) CommitQueued(lock);
   if (waiter.error) std::rethrow_exception(waiter.error);
   return waiter.request.added;
 }
@@ -34,12 +30,18 @@ void GroupCommit::CommitQueued(std::unique_lock<std::mutex>& lock) {
     error = std::current_exception();
   }
   lock.lock();
+  // Notified with the lock held: a waiter that wakes returns and takes its condition with it.
   for (Waiter* waiter : group) {
     waiter->error = error;
     waiter->done = true;
+    waiter->wake.notify_one();
   }
-  _committing = false;
-  _committed.notify_all();
+  if (_queue.empty()) {
+    _committing = false;
+  } else {
+    _queue.front()->leads = true;
+    _queue.front()->wake.notify_one();
+  }
 }
 
 }  // namespace leaderboard_server

@@ -36,6 +36,10 @@ class GroupCommit {
     Request request;
     std::exception_ptr error;
     bool done = false;
+    bool leads = false;  // handed the next commit by the one that just ended
+    // Each waiter is woken alone, when its group is committed or the next commit is its to run:
+    // waking every waiter at each commit cost more context switches than the commits themselves.
+    std::condition_variable wake;
   };
 
   // Commits everything queued; runs on one caller's thread at a time, with `lock` released.
@@ -43,8 +47,9 @@ class GroupCommit {
 
   Commit _commit;
   std::mutex _mutex;
-  std::condition_variable _committed;
   std::vector<Waiter*> _queue;
+  // True from a commit's start until one ends with nobody queued; a commit that ends with callers
+  // queued hands it to the first of them, so no newcomer starts a second commit meanwhile.
   bool _committing = false;
 };
 

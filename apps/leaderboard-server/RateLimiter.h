@@ -29,16 +29,19 @@ class RateLimiter {
   bool Allow(std::string_view key, Clock::time_point now);
 
  private:
-  // Drops the keys whose allowance is whole again: such a key is the same as none.
-  void DropRested(Clock::time_point now);
+  // Makes room for one key by dropping one whose allowance is whole again (such a key is the same
+  // as none), looking at a few keys after the ones the last call looked at; false when those were
+  // all busy. Sweeping the whole table at once held every upload for 25-30 ms.
+  bool DropOneRested(Clock::time_point now);
 
   Clock::duration _interval;  // the time that earns one request back
   Clock::duration _burst;     // the time that earns the whole burst back
   size_t _maxKeys;
   std::mutex _mutex;
-  // When each key's allowance is whole again; never earlier than its last request.
+  // When each key's allowance is whole again; never earlier than its last request. Room for
+  // every key is reserved up front, so no insertion rehashes and `_sweep` stays valid.
   std::unordered_map<std::string, Clock::time_point> _rested;
-  Clock::time_point _lastSweep;
+  std::unordered_map<std::string, Clock::time_point>::iterator _sweep;
 };
 
 }  // namespace leaderboard_server

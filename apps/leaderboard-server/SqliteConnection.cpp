@@ -102,6 +102,15 @@ std::int64_t SqliteConnection::LastInsertId() const {
   return sqlite3_last_insert_rowid(_db);
 }
 
+void SqliteConnection::SyncDatabaseFile() {
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+      file == nullptr || file->pMethods == nullptr) {
+    Fail(_db, "find the database file");
+  }
+  if (file->pMethods->xSync(file, SQLITE_SYNC_NORMAL) != SQLITE_OK) Fail(_db, "sync");
+}
+
 SqliteTransaction::SqliteTransaction(SqliteConnection& connection, Kind kind)
     : _connection(connection) {
   _connection.Execute(kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN");

@@ -65,6 +65,8 @@ class SqliteConnection {
   SqliteQuery Query(const std::string& sql);
   std::int64_t Changes() const;
   std::int64_t LastInsertId() const;
+  // Flushes what was written to the database file (not the WAL) to the disk.
+  void SyncDatabaseFile();
 
  private:
   sqlite3* _db = nullptr;

@@ -37,16 +37,18 @@ constexpr size_t kDayBoardsInMemory = 2;
 // milliseconds; a background thread does it, so no request waits for one.
 constexpr std::chrono::milliseconds kCheckpointInterval{500};
 // Under steady uploads new frames arrive while a checkpoint copies, so the WAL is seldom wholly
-// copied when a writer starts, which is when SQLite rewinds it. Holding writers for a pass that
-// copies the rest costs them an fsync that a busy disk stretches to 10-45 ms, so that is done
-// only past this many frames (1 GiB of 4 KiB pages, about 15 s of uploads at 3,000 a second);
-// below it the WAL grows until a pass ends with no commit under way. The file is not cut back
-// after a rewind, since truncating it stalled that write for ~45 ms; it stays near this bound.
-constexpr std::int64_t kWalRewindFrames = 262144;
-// The pass with writers held copies and syncs what came in during the pass before it; passes
-// without them go on until one had at most this many frames to copy, so the held one has as few.
+// copied when a writer starts, which is when SQLite rewinds it. Past this many frames (256 MiB of
+// 4 KiB pages, a few seconds of uploads at 5,000 a second) writers are held for one pass that
+// copies the rest. The file is not cut back after a rewind, since truncating it stalled that
+// write for ~45 ms; it stays near this bound.
+constexpr std::int64_t kWalRewindFrames = 65536;
+// The held pass copies and syncs what came in during the pass before it; passes without writers
+// held go on until one had at most this many frames to copy, so the held one has as few and
+// takes 3-5 ms. Should they not get there, writers are held only once the WAL is this many
+// times past its bound, so that it stays bounded on a disk slower than the uploads.
 constexpr std::int64_t kHeldPassFrames = 256;
 constexpr int kCatchUpPasses = 8;
+constexpr std::int64_t kWalOverrunFactor = 4;
 
 // Pages the writer keeps in memory: the indexes a new result touches stay there between uploads.
 constexpr int kWriterCacheKibibytes = 8 * 1024;
@@ -135,11 +137,16 @@ void SqliteResultStore::CheckpointUntilStopped(std::stop_token stop) {
     try {
       WalState wal = CheckpointPassive(_checkpointConnection);
       if (wal.frames < kWalRewindFrames) continue;
-      for (int pass = 0; pass < kCatchUpPasses; ++pass) {
+      bool caughtUp = false;
+      for (int pass = 0; pass < kCatchUpPasses && !caughtUp; ++pass) {
+        // A pass that leaves frames behind does not sync the database file, so the pages it
+        // wrote would wait for the held pass's sync: tens of milliseconds with writers held.
+        _checkpointConnection.SyncDatabaseFile();
         const std::int64_t copiedBefore = wal.copied;
         wal = CheckpointPassive(_checkpointConnection);
-        if (wal.frames - copiedBefore <= kHeldPassFrames) break;
+        caughtUp = wal.frames - copiedBefore <= kHeldPassFrames;
       }
+      if (!caughtUp && wal.frames < kWalOverrunFactor * kWalRewindFrames) continue;
       std::lock_guard writer(_writer);
       CheckpointPassive(_checkpointConnection);
     } catch (const std::exception& error) {

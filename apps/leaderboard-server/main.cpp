@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   RaiseOpenFileLimit();
+  // Every upload is logged; at thousands a second, writing each line from its request thread
+  // cost the uploads a fifth of their CPU and queued them behind one another.
+  engine::Log::WriteInBackground();
   BlockShutdownSignals();
   try {
     LeaderboardServer server(config);

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include <spdlog/async_logger.h>
+#include <spdlog/details/thread_pool.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -10,7 +12,12 @@
 namespace engine {
 namespace {
 
+// Lines queued for the background writer; a burst past this waits for room.
+constexpr std::size_t kQueuedLines = 8192;
+
 struct Sinks {
+  // Declared before the loggers so that it outlives them and writes out what they queued.
+  std::shared_ptr<spdlog::details::thread_pool> background;
   std::shared_ptr<spdlog::logger> console = spdlog::stderr_color_mt("vorn");
   std::shared_ptr<spdlog::logger> file;
   std::function<std::string(std::string_view)> mask;
@@ -61,6 +68,18 @@ void Log::OpenFile(const std::filesystem::path& directory, std::size_t maxBytes)
 void Log::CloseFile() {
   State().file.reset();
   spdlog::drop("vorn-file");
+}
+
+void Log::WriteInBackground() {
+  Sinks& sinks = State();
+  if (sinks.background) return;
+  sinks.background = std::make_shared<spdlog::details::thread_pool>(kQueuedLines, 1);
+  const auto& console = sinks.console->sinks();
+  auto queued = std::make_shared<spdlog::async_logger>("vorn", console.begin(), console.end(),
+                                                       sinks.background,
+                                                       spdlog::async_overflow_policy::block);
+  queued->set_level(sinks.console->level());
+  sinks.console = std::move(queued);
 }
 
 void Log::SetConsoleLevel(LogLevel lowest) { State().console->set_level(ToSpd(lowest)); }

@@ -47,6 +47,10 @@ inline constexpr std::size_t kLogFileBytes = std::size_t{4} << 20;
 void OpenFile(const std::filesystem::path& directory, std::size_t maxBytes = kLogFileBytes);
 // Back to stderr alone.
 void CloseFile();
+// From now on stderr is written by a thread of its own, in the order lines come, and each call
+// only queues its line: a server that logs every request keeps its request threads off a write
+// that a busy disk can hold. Lines still queued are written when the process exits normally.
+void WriteInBackground();
 // Quiet mode keeps stderr for warnings and errors only (the game, tests, headless soak runs).
 void SetConsoleLevel(LogLevel lowest);
 // Lines on stderr and in vorn.log go through `mask` first (the game hides e-mail addresses

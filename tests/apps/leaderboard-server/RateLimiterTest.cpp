@@ -37,5 +37,20 @@ TEST(RateLimiterTest, AFullTableDropsRefilledKeysAndNeverGrowsPastItsSize) {
   EXPECT_FALSE(limiter.Allow("c", kStart + 2min));
 }
 
+TEST(RateLimiterTest, NewKeysFindTheRestedKeyOfAFullTableWhereverItIs) {
+  constexpr int kKeys = 1000;
+  RateLimiter limiter({.burst = 1, .perMinute = 1}, kKeys);
+  EXPECT_TRUE(limiter.Allow("rested", kStart));
+  const auto now = kStart + 1h;
+  for (int i = 1; i < kKeys; ++i) EXPECT_TRUE(limiter.Allow("busy" + std::to_string(i), now));
+  // Each new key looks at a few keys after those the last one looked at, so one of them finds
+  // the only rested key and takes its place: from then on it is limited.
+  bool limited = false;
+  for (int attempt = 0; attempt < kKeys && !limited; ++attempt) {
+    limited = !limiter.Allow("new", now);
+  }
+  EXPECT_TRUE(limited);
+}
+
 }  // namespace
 }  // namespace leaderboard_server
