@@ -133,13 +133,14 @@ Mix_Chunk* SdlAudio::Chunk(const std::string& resourcePath) {
 }
 
 std::unique_ptr<VorbisStream> SdlAudio::Stream(const AudioClip& clip) {
-  const std::filesystem::path file = _contentDir / clip.ResourcePath();
-  if (file.extension() != ".ogg" || !std::filesystem::is_regular_file(file)) return nullptr;
+  // A path that leaves the content folder is not looked at; the whole-file load reports it.
   try {
     resources::ValidateResourcePath(clip.ResourcePath());
   } catch (const meta::LoadError&) {
-    return nullptr;  // the whole-file load reports it
+    return nullptr;
   }
+  const std::filesystem::path file = _contentDir / clip.ResourcePath();
+  if (file.extension() != ".ogg" || !std::filesystem::is_regular_file(file)) return nullptr;
   std::string failure;
   std::unique_ptr<VorbisStream> stream =
       VorbisStream::Open(file, _frequency, _bytesPerFrame / 2, &failure);

@@ -28,6 +28,11 @@ Vec2 Rotate(Vec2 p, float degrees) {
   return {p.x * c - p.y * s, p.x * s + p.y * c};
 }
 
+// A shape's colour: its sprite's, tinted by the item's.
+SDL_Color ShapeColor(const DrawItem& item) {
+  return ToSdl(item.sprite ? Multiply(item.sprite->color, item.color) : item.color);
+}
+
 // Segments of a quarter circle of `radius` pixels: enough to look round, few when small.
 int QuarterSegments(float radiusPixels) {
   return std::clamp(static_cast<int>(radiusPixels / 3), 2, 24);
@@ -101,7 +106,8 @@ void SdlDrawer::DrawItemIn(const Space& space, const DrawItem& item) {
                     std::max(1.0f, std::round(item.size.y * scale.y))};
     const CachedTexture* image = _images.Get(*item.sprite, static_cast<int>(size.x),
                                              static_cast<int>(size.y), item.flipX, item.flipY);
-    if (image) DrawTexture(space, item, *image, size, size / 2, SDL_FLIP_NONE);
+    if (image)
+      DrawTexture(space, item, image->texture, image->opaque, size, size / 2, SDL_FLIP_NONE);
   } else if (IsPlainRectangle(item)) {
     DrawRectangle(space, item);
   } else {
@@ -146,7 +152,7 @@ bool SdlDrawer::IsPlainRectangle(const DrawItem& item) {
 }
 
 void SdlDrawer::DrawRectangle(const Space& space, const DrawItem& item) {
-  const SDL_Color color = ToSdl(item.sprite ? Multiply(item.sprite->color, item.color) : item.color);
+  const SDL_Color color = ShapeColor(item);
   if (color.a == 0) return;
   const Vec2 topLeft = space.ToPixels(item.center + Vec2{-item.size.x / 2, item.size.y / 2});
   const Vec2 scale = space.Scale();
@@ -160,8 +166,7 @@ void SdlDrawer::DrawRectangle(const Space& space, const DrawItem& item) {
 
 void SdlDrawer::DrawShape(const Space& space, const DrawItem& item) {
   Outline(item, space.Scale().y);
-  const Color tint = item.sprite ? Multiply(item.sprite->color, item.color) : item.color;
-  const SDL_Color color = ToSdl(tint);
+  const SDL_Color color = ShapeColor(item);
   if (color.a == 0) return;
   _vertices.clear();
   _indices.clear();
@@ -181,15 +186,14 @@ void SdlDrawer::DrawShape(const Space& space, const DrawItem& item) {
                      _indices.data(), static_cast<int>(_indices.size()));
 }
 
-void SdlDrawer::DrawTexture(const Space& space, const DrawItem& item, const CachedTexture& image,
-                            Vec2 pixelSize, Vec2 anchor, SDL_RendererFlip flip) {
+void SdlDrawer::DrawTexture(const Space& space, const DrawItem& item, SDL_Texture* texture,
+                            bool opaque, Vec2 pixelSize, Vec2 anchor, SDL_RendererFlip flip) {
   const SDL_Color color = ToSdl(item.color);
   if (color.a == 0) return;
-  SDL_Texture* texture = image.texture;
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);
-  SDL_SetTextureBlendMode(texture, image.opaque && color.a == 255 ? SDL_BLENDMODE_NONE
-                                                                   : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture,
+                          opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const Vec2 at = space.ToPixels(item.center);
   const SDL_FRect target{at.x - anchor.x, at.y - anchor.y, pixelSize.x, pixelSize.y};
   const SDL_FPoint pivot{anchor.x, anchor.y};
@@ -212,7 +216,7 @@ void SdlDrawer::DrawText(const Space& space, const DrawItem& item) {
   if (item.alignment == TextAlignment::Left) anchorX = boxHalf;
   if (item.alignment == TextAlignment::Right) anchorX = size.x - boxHalf;
   const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
-  DrawTexture(space, item, CachedTexture{texture}, size, {anchorX, size.y / 2},
+  DrawTexture(space, item, texture, false, size, {anchorX, size.y / 2},
               static_cast<SDL_RendererFlip>(flip));
 }
 

@@ -39,7 +39,8 @@ class SdlDrawer {
   static bool IsPlainRectangle(const DrawItem& item);
   void DrawRectangle(const Space& space, const DrawItem& item);
   void DrawShape(const Space& space, const DrawItem& item);
-  void DrawTexture(const Space& space, const DrawItem& item, const CachedTexture& image,
+  // An opaque texture is copied unblended while the item is drawn at full alpha.
+  void DrawTexture(const Space& space, const DrawItem& item, SDL_Texture* texture, bool opaque,
                    Vec2 pixelSize, Vec2 anchor, SDL_RendererFlip flip);
   void DrawText(const Space& space, const DrawItem& item);
   // The outline of the item's shape about its centre, unrotated, in the item's units.

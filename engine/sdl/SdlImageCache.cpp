@@ -31,8 +31,8 @@ void Mirror(SDL_Surface& surface, bool acrossX, bool acrossY) {
 bool IsOpaque(const SDL_Surface& surface) {
   const Uint32 alpha = surface.format->Amask;
   for (int y = 0; y < surface.h; ++y) {
-    const auto* row =
-        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                      y * surface.pitch);
     for (int x = 0; x < surface.w; ++x)
       if ((row[x] & alpha) != alpha) return false;
   }
@@ -65,8 +65,8 @@ const CachedTexture* SdlImageCache::Get(const Sprite& sprite, int width, int hei
   return &it->second;
 }
 
-std::optional<SdlImageCache::Entry> SdlImageCache::Load(const Sprite& sprite, int width,
-                                                        int height, bool flipX, bool flipY) {
+std::optional<SdlImageCache::Entry> SdlImageCache::Load(const Sprite& sprite, int width, int height,
+                                                        bool flipX, bool flipY) {
   const std::string path = (_spritesDir / sprite.file).string();
   SurfacePtr surface(nullptr, SDL_FreeSurface);
   if (sprite.kind == SpriteKind::Svg) {
