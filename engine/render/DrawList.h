@@ -58,7 +58,6 @@ struct DrawList {
     world.clear();
     screen.clear();
   }
-  void Sort();
 };
 
 }  // namespace engine

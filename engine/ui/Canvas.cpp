@@ -42,8 +42,7 @@ float Canvas::ScaleFactor() const {
   if (!isRootCanvas()) return rootCanvas().ScaleFactor();
   if (scaleMode == CanvasScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
   const Vec2 screen = Application::Current().backend().ScreenSize();
-  const ScaleInputs inputs{screen, scaleMode, scaleFactor, referenceResolution, matchWidthOrHeight,
-                           screenMatchMode};
+  const ScaleInputs inputs{screen, referenceResolution, matchWidthOrHeight, screenMatchMode};
   if (_scale > 0 && inputs == _scaledFor) return _scale;
   _scaledFor = inputs;
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) {

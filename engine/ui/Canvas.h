@@ -43,11 +43,9 @@ class Canvas : public Component {
   // The root, found again after the object tree changes (engine::HierarchyVersion).
   mutable const Canvas* _root = nullptr;
   mutable uint64_t _rootVersion = 0;
-  // The last scale worked out, and what it was worked out from.
+  // The last scale worked out for a screen-size canvas, and what it was worked out from.
   struct ScaleInputs {
     Vec2 screen;
-    CanvasScaleMode mode;
-    float scaleFactor;
     Vec2 referenceResolution;
     float matchWidthOrHeight;
     CanvasScreenMatch screenMatchMode;
