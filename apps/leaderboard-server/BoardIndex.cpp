@@ -5,13 +5,17 @@
 
 namespace leaderboard_server {
 
-void BoardIndex::Put(const Standing& best) {
-  auto [row, added] = _rows.try_emplace(best.email, best);
+bool BoardIndex::Offer(const Standing& result) {
+  const Place place{result.score, result.id};
+  auto [row, added] = _rows.try_emplace(result.email, result);
   if (!added) {
-    _order.erase(Place{row->second.score, row->second.id});
-    row->second = best;
+    const Place held{row->second.score, row->second.id};
+    if (!(place < held)) return false;
+    _order.erase(held);
+    row->second = result;
   }
-  _order.insert({Place{best.score, best.id}, &row->second});
+  _order.insert({place, &row->second});
+  return true;
 }
 
 std::vector<Standing> BoardIndex::Top(size_t count) const {

@@ -19,8 +19,9 @@ namespace leaderboard_server {
 
 class BoardIndex {
  public:
-  // Sets the player's row; a player already on the board moves to the new place.
-  void Put(const Standing& best);
+  // Makes `result` the player's row when it ranks above the one they have, or they have none;
+  // true when it did. Results may come in any order: of two equal scores the earlier stands.
+  bool Offer(const Standing& result);
   // The first `count` rows in list order.
   std::vector<Standing> Top(size_t count) const;
   // Empty when the player has no row on the board.

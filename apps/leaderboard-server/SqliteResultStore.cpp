@@ -3,13 +3,20 @@
 #include "apps/leaderboard-server/ServerTime.h"
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 namespace leaderboard_server {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
 // A board lists players by score, highest first; ties go to the result stored first. Boards are
-// ranked in memory, so the rank order has no index: one would cost every upload two page writes.
+// worked out from the results when read into memory and kept up there, so an upload writes its
+// result and nothing else: the table's last page, one page of the index that keeps a resend from
+// being stored twice, and the last page of the one by time (uploads come in stamp order, roughly).
+// Version 1 kept each board's standings in a table too, which cost every upload two more pages.
 const char* const kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS results(
   id INTEGER PRIMARY KEY,
@@ -17,17 +24,13 @@ CREATE TABLE IF NOT EXISTS results(
   score INTEGER NOT NULL,
   post_stamp TEXT NOT NULL,
   UNIQUE(email, score, post_stamp));
-CREATE TABLE IF NOT EXISTS standings(
-  board TEXT NOT NULL,
-  email TEXT NOT NULL,
-  result_id INTEGER NOT NULL REFERENCES results(id),
-  score INTEGER NOT NULL,
-  post_stamp TEXT NOT NULL,
-  PRIMARY KEY(board, email)) WITHOUT ROWID;
-DROP INDEX IF EXISTS standings_by_rank;
+CREATE INDEX IF NOT EXISTS results_by_stamp ON results(post_stamp);
+DROP TABLE IF EXISTS standings;
 )sql";
 
-const std::string kColumns = "SELECT result_id, email, score, post_stamp FROM standings ";
+// Results without an address name no player, so they stand on no board.
+const std::string kListedResults =
+    "SELECT id, email, score, post_stamp FROM results WHERE email != '' ";
 
 // Besides the all-time board, today's and yesterday's stay in memory; older days are read again
 // from SQLite if anyone asks for them.
@@ -51,7 +54,7 @@ constexpr int kCatchUpPasses = 8;
 constexpr std::int64_t kWalOverrunFactor = 4;
 
 // Pages the writer keeps in memory: the indexes a new result touches stay there between uploads.
-constexpr int kWriterCacheKibibytes = 8 * 1024;
+constexpr int kWriterCacheKibibytes = 64 * 1024;
 
 void PrepareConnection(SqliteConnection& connection) {
   connection.Execute("PRAGMA journal_mode=WAL");
@@ -78,38 +81,21 @@ std::optional<Standing> NextStanding(SqliteStatement& row) {
   return Standing{row.Int(0), row.Text(1), row.Int(2), row.Text(3)};
 }
 
-// What a new result changed: its identifier and the boards on which it became the player's best.
-struct Inserted {
-  std::int64_t id = 0;
-  std::vector<std::string_view> improvedBoards;  // views of constants or of the record's stamp
-};
-
-// Empty for a result already stored.
-std::optional<Inserted> Insert(SqliteConnection& db, const ResultRecord& record) {
+// The new result's identifier; empty for a result already stored.
+std::optional<std::int64_t> Insert(SqliteConnection& db, const ResultRecord& record) {
   db.Query("INSERT OR IGNORE INTO results(email, score, post_stamp) VALUES(?1, ?2, ?3)")
       ->Bind(1, record.email)
       .Bind(2, record.score)
       .Bind(3, record.postStamp)
       .Step();
   if (db.Changes() == 0) return std::nullopt;
+  return db.LastInsertId();
+}
 
-  Inserted inserted{db.LastInsertId(), {}};
-  if (record.email.empty()) return inserted;  // it names no player, so it stands on no board
-  for (std::string_view board : {ResultStore::kAllTime, DayOfStamp(record.postStamp)}) {
-    db.Query(
-          "INSERT INTO standings(board, email, result_id, score, post_stamp) "
-          "VALUES(?1, ?2, ?3, ?4, ?5) ON CONFLICT(board, email) DO UPDATE SET "
-          "result_id = excluded.result_id, score = excluded.score, "
-          "post_stamp = excluded.post_stamp WHERE excluded.score > standings.score")
-        ->Bind(1, board)
-        .Bind(2, record.email)
-        .Bind(3, inserted.id)
-        .Bind(4, record.score)
-        .Bind(5, record.postStamp)
-        .Step();
-    if (db.Changes() > 0) inserted.improvedBoards.push_back(board);
-  }
-  return inserted;
+int SchemaVersion(SqliteConnection& db) {
+  auto version = db.Query("PRAGMA user_version");
+  version->Step();
+  return static_cast<int>(version->Int(0));
 }
 
 }  // namespace
@@ -120,6 +106,11 @@ SqliteResultStore::SqliteResultStore(const std::filesystem::path& path)
   {
     std::lock_guard writer(_writer);
     SqliteTransaction transaction(_db, SqliteTransaction::Kind::Write);
+    if (const int version = SchemaVersion(_db); version > kSchemaVersion) {
+      throw std::runtime_error(
+          fmt::format("{} was written by a newer server (schema version {}, this one knows {})",
+                      path.string(), version, kSchemaVersion));
+    }
     _db.Execute(kSchema);
     _db.Execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
     transaction.Commit();
@@ -162,29 +153,30 @@ size_t SqliteResultStore::AddAll(std::span<const ResultRecord> records) {
 void SqliteResultStore::CommitGroup(std::span<GroupCommit::Request* const> group) {
   std::lock_guard lock(_writer);
   SqliteTransaction transaction(_db, SqliteTransaction::Kind::Write);
-  std::vector<BoardChange> changes;
+  std::vector<Standing> added;
   for (GroupCommit::Request* request : group) {
     request->added = 0;
     for (const ResultRecord& record : request->records) {
-      const auto inserted = Insert(_db, record);
-      if (!inserted) continue;
+      const auto id = Insert(_db, record);
+      if (!id) continue;
       ++request->added;
-      for (std::string_view board : inserted->improvedBoards) {
-        changes.push_back(
-            {std::string(board), {inserted->id, record.email, record.score, record.postStamp}});
+      if (!record.email.empty()) {
+        added.push_back({*id, record.email, record.score, record.postStamp});
       }
     }
   }
   transaction.Commit();
-  Publish(changes);
+  Publish(added);
 }
 
-void SqliteResultStore::Publish(const std::vector<BoardChange>& changes) {
+void SqliteResultStore::Publish(const std::vector<Standing>& added) {
   std::unique_lock lock(_boardsMutex);
-  for (const BoardChange& change : changes) {
-    // A board not in memory is read whole from SQLite when it is next asked for.
-    if (const auto board = _boards.find(change.board); board != _boards.end()) {
-      board->second.Put(change.best);
+  for (const Standing& result : added) {
+    for (std::string_view board : {kAllTime, DayOfStamp(result.postStamp)}) {
+      // A board not in memory is worked out from the results when it is next asked for.
+      if (const auto found = _boards.find(board); found != _boards.end()) {
+        found->second.Offer(result);
+      }
     }
   }
 }
@@ -192,9 +184,14 @@ void SqliteResultStore::Publish(const std::vector<BoardChange>& changes) {
 void SqliteResultStore::LoadBoard(std::string_view board) {
   BoardIndex index;
   {
-    auto rows = _db.Query(kColumns + "WHERE board = ?1");
-    rows->Bind(1, board);
-    while (auto row = NextStanding(*rows)) index.Put(*row);
+    auto rows = board == kAllTime
+                    ? _db.Query(kListedResults)
+                    : _db.Query(kListedResults + "AND post_stamp >= ?1 AND post_stamp < ?2");
+    if (board != kAllTime) {
+      // Stamps are "yyyy-MM-ddTHH:mm:ss": a day's run from its date and 'T' up to its date and 'U'.
+      rows->Bind(1, std::string(board) + 'T').Bind(2, std::string(board) + 'U');
+    }
+    while (auto row = NextStanding(*rows)) index.Offer(*row);
   }
   std::unique_lock lock(_boardsMutex);
   _boards.insert_or_assign(std::string(board), std::move(index));

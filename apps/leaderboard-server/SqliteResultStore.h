@@ -26,16 +26,11 @@ class SqliteResultStore final : public ResultStore {
   std::optional<Neighbourhood> Around(std::string_view board, std::string_view email) override;
 
  private:
-  struct BoardChange {
-    std::string board;
-    Standing best;
-  };
-
   // Stores a group of uploads in one transaction and mirrors what it changed.
   void CommitGroup(std::span<GroupCommit::Request* const> group);
   // Both run with `_writer` held, so no write commits between reading a board and mirroring it.
   void LoadBoard(std::string_view board);
-  void Publish(const std::vector<BoardChange>& changes);
+  void Publish(const std::vector<Standing>& added);
   // Runs `read` on the board in memory, reading it from SQLite first when it is not there.
   template <typename Read>
   auto ReadBoard(std::string_view board, Read read);
@@ -48,7 +43,8 @@ class SqliteResultStore final : public ResultStore {
   // Boards in memory, each in step with what is committed; taken after `_writer` when both are.
   std::shared_mutex _boardsMutex;
   std::map<std::string, BoardIndex, std::less<>> _boards;
-  GroupCommit _uploads{[this](std::span<GroupCommit::Request* const> group) { CommitGroup(group); }};
+  GroupCommit _uploads{
+      [this](std::span<GroupCommit::Request* const> group) { CommitGroup(group); }};
   SqliteConnection _checkpointConnection;
   std::mutex _checkpointMutex;
   std::condition_variable_any _checkpointWake;

@@ -66,5 +66,44 @@ TEST(SqliteResultStoreTest, ClosingStopsTheCheckpointerAndLeavesEveryResultInThe
   }
 }
 
+TEST(SqliteResultStoreTest, AFileOfTheFirstVersionKeepsItsResultsAndRanksThem) {
+  TestCertificate folder;
+  const auto path = folder.folder / "leaderboard.db";
+  {
+    SqliteConnection file(path);
+    file.Execute(R"sql(
+      CREATE TABLE results(id INTEGER PRIMARY KEY, email TEXT NOT NULL, score INTEGER NOT NULL,
+        post_stamp TEXT NOT NULL, UNIQUE(email, score, post_stamp));
+      CREATE TABLE standings(board TEXT NOT NULL, email TEXT NOT NULL,
+        result_id INTEGER NOT NULL REFERENCES results(id), score INTEGER NOT NULL,
+        post_stamp TEXT NOT NULL, PRIMARY KEY(board, email)) WITHOUT ROWID;
+      INSERT INTO results VALUES(1, 'a@b.ru', 10, '2026-12-22T10:00:00'),
+        (2, 'b@b.ru', 30, '2026-12-23T10:00:00'), (3, 'a@b.ru', 20, '2026-12-23T11:00:00'),
+        (4, '', 99, '2026-12-23T12:00:00');
+      PRAGMA user_version = 1;)sql");
+  }
+  SqliteResultStore store(path);
+  const auto rows = [&](std::string_view board) {
+    std::vector<std::string> listed;
+    for (const Standing& row : store.Top(board, 10))
+      listed.push_back(row.email + ":" + std::to_string(row.score));
+    return listed;
+  };
+  EXPECT_EQ(rows(ResultStore::kAllTime), (std::vector<std::string>{"b@b.ru:30", "a@b.ru:20"}));
+  EXPECT_EQ(rows("2026-12-22"), (std::vector<std::string>{"a@b.ru:10"}));
+  EXPECT_FALSE(store.Add({"a@b.ru", 20, "2026-12-23T11:00:00"}));  // still known as stored
+}
+
+TEST(SqliteResultStoreTest, AFileOfANewerServerIsLeftAlone) {
+  TestCertificate folder;
+  const auto path = folder.folder / "leaderboard.db";
+  SqliteConnection(path).Execute("PRAGMA user_version = 99");
+  EXPECT_THROW(SqliteResultStore{path}, std::runtime_error);
+  SqliteConnection file(path);
+  auto version = file.Query("PRAGMA user_version");
+  version->Step();
+  EXPECT_EQ(version->Int(0), 99);
+}
+
 }  // namespace
 }  // namespace leaderboard_server::testing
