@@ -15,7 +15,8 @@ constexpr int kSchemaVersion = 2;
 // A board lists players by score, highest first; ties go to the result stored first. Boards are
 // worked out from the results when read into memory and kept up there, so an upload writes its
 // result and nothing else: the table's last page, one page of the index that keeps a resend from
-// being stored twice, and the last page of the one by time (uploads come in stamp order, roughly).
+// being stored twice, and the last page of the one by time (uploads come in stamp order, roughly),
+// which holds every column a board needs, so a day's board is read from it alone.
 // Version 1 kept each board's standings in a table too, which cost every upload two more pages.
 const char* const kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS results(
@@ -24,7 +25,7 @@ CREATE TABLE IF NOT EXISTS results(
   score INTEGER NOT NULL,
   post_stamp TEXT NOT NULL,
   UNIQUE(email, score, post_stamp));
-CREATE INDEX IF NOT EXISTS results_by_stamp ON results(post_stamp);
+CREATE INDEX IF NOT EXISTS results_by_stamp ON results(post_stamp, email, score);
 DROP TABLE IF EXISTS standings;
 )sql";
 

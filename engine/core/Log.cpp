@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 
-#include <spdlog/async_logger.h>
-#include <spdlog/details/thread_pool.h>
+#include "engine/core/GatheredLogSink.h"
+
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -12,12 +12,8 @@
 namespace engine {
 namespace {
 
-// Lines queued for the background writer; a burst past this waits for room.
-constexpr std::size_t kQueuedLines = 8192;
-
 struct Sinks {
-  // Declared before the loggers so that it outlives them and writes out what they queued.
-  std::shared_ptr<spdlog::details::thread_pool> background;
+  bool background = false;
   std::shared_ptr<spdlog::logger> console = spdlog::stderr_color_mt("vorn");
   std::shared_ptr<spdlog::logger> file;
   std::function<std::string(std::string_view)> mask;
@@ -33,9 +29,12 @@ Sinks& State() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return spdlog::level::info;
-    case LogLevel::Warning: return spdlog::level::warn;
-    case LogLevel::Error: return spdlog::level::err;
+    case LogLevel::Info:
+      return spdlog::level::info;
+    case LogLevel::Warning:
+      return spdlog::level::warn;
+    case LogLevel::Error:
+      return spdlog::level::err;
   }
   return spdlog::level::info;
 }
@@ -73,28 +72,37 @@ void Log::CloseFile() {
 void Log::WriteInBackground() {
   Sinks& sinks = State();
   if (sinks.background) return;
-  sinks.background = std::make_shared<spdlog::details::thread_pool>(kQueuedLines, 1);
-  const auto& console = sinks.console->sinks();
-  auto queued = std::make_shared<spdlog::async_logger>("vorn", console.begin(), console.end(),
-                                                       sinks.background,
-                                                       spdlog::async_overflow_policy::block);
-  queued->set_level(sinks.console->level());
-  sinks.console = std::move(queued);
+  sinks.background = true;
+  auto gathered =
+      std::make_shared<spdlog::logger>("vorn", std::make_shared<GatheredLogSink>(stderr));
+  gathered->set_pattern("%l: %v");
+  gathered->set_level(sinks.console->level());
+  sinks.console = std::move(gathered);
 }
 
-void Log::SetConsoleLevel(LogLevel lowest) { State().console->set_level(ToSpd(lowest)); }
+void Log::SetConsoleLevel(LogLevel lowest) {
+  State().console->set_level(ToSpd(lowest));
+}
 
 void Log::SetMask(std::function<std::string(std::string_view)> mask) {
   State().mask = std::move(mask);
 }
 
-LogCapture::LogCapture() { State().captures.push_back(this); }
+LogCapture::LogCapture() {
+  State().captures.push_back(this);
+}
 
-LogCapture::~LogCapture() { std::erase(State().captures, this); }
+LogCapture::~LogCapture() {
+  std::erase(State().captures, this);
+}
 
-std::vector<LogLine> LogCapture::Take() { return std::exchange(_lines, {}); }
+std::vector<LogLine> LogCapture::Take() {
+  return std::exchange(_lines, {});
+}
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+  return Count(text) > 0;
+}
 
 int LogCapture::Count(std::string_view text) const {
   return static_cast<int>(std::count_if(_lines.begin(), _lines.end(),

@@ -23,9 +23,15 @@ struct LogLine {
 namespace Log {
 
 void Write(LogLevel level, std::string_view text);
-inline void Info(std::string_view text) { Write(LogLevel::Info, text); }
-inline void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-inline void Error(std::string_view text) { Write(LogLevel::Error, text); }
+inline void Info(std::string_view text) {
+  Write(LogLevel::Info, text);
+}
+inline void Warning(std::string_view text) {
+  Write(LogLevel::Warning, text);
+}
+inline void Error(std::string_view text) {
+  Write(LogLevel::Error, text);
+}
 
 template <typename... Args>
 void Infof(fmt::format_string<Args...> format, Args&&... args) {
@@ -47,9 +53,11 @@ inline constexpr std::size_t kLogFileBytes = std::size_t{4} << 20;
 void OpenFile(const std::filesystem::path& directory, std::size_t maxBytes = kLogFileBytes);
 // Back to stderr alone.
 void CloseFile();
-// From now on stderr is written by a thread of its own, in the order lines come, and each call
-// only queues its line: a server that logs every request keeps its request threads off a write
-// that a busy disk can hold. Lines still queued are written when the process exits normally.
+// From now on stderr is written by a thread of its own, in the order lines come, a few dozen times
+// a second, and each call only adds its line to what that thread writes next: a server that logs
+// every request keeps its request threads off a write that a busy disk can hold, and off waking
+// another thread for every line. Lines not yet written are written when the process exits
+// normally.
 void WriteInBackground();
 // Quiet mode keeps stderr for warnings and errors only (the game, tests, headless soak runs).
 void SetConsoleLevel(LogLevel lowest);
