@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -38,18 +40,23 @@ const std::string kListedResults =
 constexpr size_t kDayBoardsInMemory = 2;
 
 // Copying the WAL back into the database file ends in an fsync that can take a loaded disk tens of
-// milliseconds; a background thread does it, so no request waits for one.
-constexpr std::chrono::milliseconds kCheckpointInterval{500};
+// milliseconds; a background thread does it, so no request waits for one. Frequent passes keep
+// each one short: a pass takes a core while it copies, and a long one left the requests one.
+constexpr std::chrono::milliseconds kCheckpointInterval{100};
+// The checkpointer's nice value: it runs in the time the requests leave, at the lowest priority.
+constexpr int kCheckpointerNice = 19;
 // Under steady uploads new frames arrive while a checkpoint copies, so the WAL is seldom wholly
 // copied when a writer starts, which is when SQLite rewinds it. Past this many frames (256 MiB of
-// 4 KiB pages, a few seconds of uploads at 5,000 a second) writers are held for one pass that
-// copies the rest. The file is not cut back after a rewind, since truncating it stalled that
-// write for ~45 ms; it stays near this bound.
+// 4 KiB pages, several seconds of uploads at 5,000 a second) the writer makes one pass itself
+// before its next transaction, with no frames coming in, which copies the rest. The file is not
+// cut back after a rewind, since truncating it stalled that write for ~45 ms; it stays near this
+// bound.
 constexpr std::int64_t kWalRewindFrames = 65536;
-// The held pass copies and syncs what came in during the pass before it; passes without writers
-// held go on until one had at most this many frames to copy, so the held one has as few and
-// takes 3-5 ms. Should they not get there, writers are held only once the WAL is this many
-// times past its bound, so that it stays bounded on a disk slower than the uploads.
+// The writer's pass copies and syncs what came in during the checkpointer's last pass; those
+// passes go on until one had at most this many frames to copy, so the writer's has as few and
+// takes a few milliseconds. Should they not get there, the writer makes its pass anyway once the
+// WAL is this many times past its bound, so that it stays bounded on a disk slower than the
+// uploads.
 constexpr std::int64_t kHeldPassFrames = 256;
 constexpr int kCatchUpPasses = 8;
 constexpr std::int64_t kWalOverrunFactor = 4;
@@ -121,29 +128,45 @@ SqliteResultStore::SqliteResultStore(const std::filesystem::path& path)
 }
 
 void SqliteResultStore::CheckpointUntilStopped(std::stop_token stop) {
+  // Linux gives each thread a nice value of its own. The checkpointer never holds the writer, so
+  // nothing a request waits for runs at this priority.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kCheckpointerNice);
   std::unique_lock lock(_checkpointMutex);
   for (;;) {
     // Wakes early only when asked to stop.
     _checkpointWake.wait_for(lock, stop, kCheckpointInterval, [] { return false; });
     if (stop.stop_requested()) return;
+    if (_rewindDue) continue;  // the writer's pass comes first
     try {
       WalState wal = CheckpointPassive(_checkpointConnection);
       if (wal.frames < kWalRewindFrames) continue;
       bool caughtUp = false;
       for (int pass = 0; pass < kCatchUpPasses && !caughtUp; ++pass) {
         // A pass that leaves frames behind does not sync the database file, so the pages it
-        // wrote would wait for the held pass's sync: tens of milliseconds with writers held.
+        // wrote would wait for the writer's pass to sync them: tens of milliseconds with
+        // uploads held.
         _checkpointConnection.SyncDatabaseFile();
         const std::int64_t copiedBefore = wal.copied;
         wal = CheckpointPassive(_checkpointConnection);
         caughtUp = wal.frames - copiedBefore <= kHeldPassFrames;
       }
       if (!caughtUp && wal.frames < kWalOverrunFactor * kWalRewindFrames) continue;
-      std::lock_guard writer(_writer);
-      CheckpointPassive(_checkpointConnection);
+      _checkpointConnection.SyncDatabaseFile();
+      _rewindDue = true;
     } catch (const std::exception& error) {
       engine::Log::Warningf("{}", error.what());
     }
+  }
+}
+
+void SqliteResultStore::RewindWal() {
+  _rewindDue = false;
+  try {
+    // No frames come in meanwhile, so this copies all that are left, and the transaction that
+    // follows writes from the start of the WAL again.
+    CheckpointPassive(_db);
+  } catch (const std::exception& error) {
+    engine::Log::Warningf("{}", error.what());
   }
 }
 
@@ -153,6 +176,7 @@ size_t SqliteResultStore::AddAll(std::span<const ResultRecord> records) {
 
 void SqliteResultStore::CommitGroup(std::span<GroupCommit::Request* const> group) {
   std::lock_guard lock(_writer);
+  if (_rewindDue) RewindWal();
   SqliteTransaction transaction(_db, SqliteTransaction::Kind::Write);
   std::vector<Standing> added;
   for (GroupCommit::Request* request : group) {

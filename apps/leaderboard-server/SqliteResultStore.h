@@ -7,6 +7,7 @@
 #include "apps/leaderboard-server/ResultStore.h"
 #include "apps/leaderboard-server/SqliteConnection.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <map>
@@ -35,6 +36,8 @@ class SqliteResultStore final : public ResultStore {
   template <typename Read>
   auto ReadBoard(std::string_view board, Read read);
   void CheckpointUntilStopped(std::stop_token stop);
+  // The writer's own pass, with `_writer` held, that lets the WAL start again from its beginning.
+  void RewindWal();
 
   // Reads come from the boards in memory, so SQLite has one connection that writes, and reads
   // only to load a board; it is used with `_writer` held.
@@ -46,6 +49,8 @@ class SqliteResultStore final : public ResultStore {
   GroupCommit _uploads{
       [this](std::span<GroupCommit::Request* const> group) { CommitGroup(group); }};
   SqliteConnection _checkpointConnection;
+  // Set by the checkpointer once it has copied nearly all of a WAL past its bound.
+  std::atomic<bool> _rewindDue = false;
   std::mutex _checkpointMutex;
   std::condition_variable_any _checkpointWake;
   std::jthread _checkpointer;  // last, so it stops before the members it uses go
