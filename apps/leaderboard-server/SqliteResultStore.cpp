@@ -164,7 +164,11 @@ void SqliteResultStore::RewindWal() {
   try {
     // No frames come in meanwhile, so this copies all that are left, and the transaction that
     // follows writes from the start of the WAL again.
+    const auto start = std::chrono::steady_clock::now();
     CheckpointPassive(_db);
+    engine::Log::Infof(
+        "Rewinding the WAL held uploads for {:.2f} ms",
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   } catch (const std::exception& error) {
     engine::Log::Warningf("{}", error.what());
   }
