@@ -100,6 +100,24 @@ std::optional<std::int64_t> Insert(SqliteConnection& db, const ResultRecord& rec
   return db.LastInsertId();
 }
 
+// The days of the newest results, newest first: the boards players ask for.
+std::vector<std::string> LatestDays(SqliteConnection& db, size_t count) {
+  std::vector<std::string> days;
+  std::string before = "~";  // sorts after every stamp
+  while (days.size() < count) {
+    auto newest = db.Query(
+        "SELECT post_stamp FROM results WHERE post_stamp < ?1 AND email != '' "
+        "ORDER BY post_stamp DESC LIMIT 1");
+    newest->Bind(1, before);
+    if (!newest->Step()) break;
+    const std::string stamp = newest->Text(0);
+    // The stamps of that day sort after its bare date, so the next one found is of a day before.
+    before = DayOfStamp(stamp);
+    days.push_back(before);
+  }
+  return days;
+}
+
 int SchemaVersion(SqliteConnection& db) {
   auto version = db.Query("PRAGMA user_version");
   version->Step();
@@ -122,7 +140,7 @@ SqliteResultStore::SqliteResultStore(const std::filesystem::path& path)
     _db.Execute(kSchema);
     _db.Execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
     transaction.Commit();
-    LoadBoard(kAllTime);
+    LoadBoardsAtStart();
   }
   _checkpointer = std::jthread([this](std::stop_token stop) { CheckpointUntilStopped(stop); });
 }
@@ -168,7 +186,8 @@ void SqliteResultStore::RewindWal() {
     CheckpointPassive(_db);
     engine::Log::Infof(
         "Rewinding the WAL held uploads for {:.2f} ms",
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
   } catch (const std::exception& error) {
     engine::Log::Warningf("{}", error.what());
   }
@@ -210,16 +229,27 @@ void SqliteResultStore::Publish(const std::vector<Standing>& added) {
   }
 }
 
-void SqliteResultStore::LoadBoard(std::string_view board) {
+void SqliteResultStore::LoadBoardsAtStart() {
+  std::map<std::string, BoardIndex, std::less<>> boards;
+  BoardIndex& allTime = boards[std::string(kAllTime)];
+  for (std::string& day : LatestDays(_db, kDayBoardsInMemory)) boards[std::move(day)];
+  auto rows = _db.Query(kListedResults);
+  while (auto row = NextStanding(*rows)) {
+    allTime.Offer(*row);
+    if (const auto day = boards.find(DayOfStamp(row->postStamp)); day != boards.end()) {
+      day->second.Offer(*row);
+    }
+  }
+  std::unique_lock lock(_boardsMutex);
+  _boards = std::move(boards);
+}
+
+void SqliteResultStore::LoadDayBoard(std::string_view board) {
   BoardIndex index;
   {
-    auto rows = board == kAllTime
-                    ? _db.Query(kListedResults)
-                    : _db.Query(kListedResults + "AND post_stamp >= ?1 AND post_stamp < ?2");
-    if (board != kAllTime) {
-      // Stamps are "yyyy-MM-ddTHH:mm:ss": a day's run from its date and 'T' up to its date and 'U'.
-      rows->Bind(1, std::string(board) + 'T').Bind(2, std::string(board) + 'U');
-    }
+    auto rows = _db.Query(kListedResults + "AND post_stamp >= ?1 AND post_stamp < ?2");
+    // Stamps are "yyyy-MM-ddTHH:mm:ss": a day's run from its date and 'T' up to its date and 'U'.
+    rows->Bind(1, std::string(board) + 'T').Bind(2, std::string(board) + 'U');
     while (auto row = NextStanding(*rows)) index.Offer(*row);
   }
   std::unique_lock lock(_boardsMutex);
@@ -249,7 +279,7 @@ auto SqliteResultStore::ReadBoard(std::string_view board, Read read) {
     std::shared_lock lock(_boardsMutex);
     if (!_boards.contains(board)) {
       lock.unlock();
-      LoadBoard(board);
+      LoadDayBoard(board);
     }
   }
   std::shared_lock lock(_boardsMutex);

@@ -1,5 +1,6 @@
-// The store of one server process in one SQLite file. The all-time board and the latest day boards
-// are mirrored in memory for ranks and top lists, so only one process may use the file.
+// The store of one server process in one SQLite file, which holds the results alone. The all-time
+// board and the latest day boards are worked out from them and kept in memory for ranks and top
+// lists, so only one process may use the file.
 #pragma once
 
 #include "apps/leaderboard-server/BoardIndex.h"
@@ -29,8 +30,11 @@ class SqliteResultStore final : public ResultStore {
  private:
   // Stores a group of uploads in one transaction and mirrors what it changed.
   void CommitGroup(std::span<GroupCommit::Request* const> group);
-  // Both run with `_writer` held, so no write commits between reading a board and mirroring it.
-  void LoadBoard(std::string_view board);
+  // These run with `_writer` held, so no write commits between reading a board and mirroring it.
+  // At start the all-time board and the days of the newest results are read in one pass over the
+  // results, so the first ask for today's list after a restart holds back no upload.
+  void LoadBoardsAtStart();
+  void LoadDayBoard(std::string_view board);
   void Publish(const std::vector<Standing>& added);
   // Runs `read` on the board in memory, reading it from SQLite first when it is not there.
   template <typename Read>
