@@ -61,8 +61,10 @@ constexpr std::int64_t kHeldPassFrames = 256;
 constexpr int kCatchUpPasses = 8;
 constexpr std::int64_t kWalOverrunFactor = 4;
 
-// Pages the writer keeps in memory: the indexes a new result touches stay there between uploads.
-constexpr int kWriterCacheKibibytes = 64 * 1024;
+// Pages the writer keeps in memory: the upper levels of the indexes a new result touches stay
+// there between uploads. Not more: ending a transaction costs SQLite time in proportion to its
+// cache's page table, and a 64 MiB cache cost each upload more than the reads it saved.
+constexpr int kWriterCacheKibibytes = 8 * 1024;
 
 void PrepareConnection(SqliteConnection& connection) {
   connection.Execute("PRAGMA journal_mode=WAL");
