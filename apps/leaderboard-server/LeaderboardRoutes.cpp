@@ -10,6 +10,7 @@
 #include "apps/leaderboard-server/ResultRecord.h"
 #include "apps/leaderboard-server/StoreUnavailable.h"
 #include "apps/leaderboard-server/TokenCheck.h"
+#include "apps/leaderboard-server/TopListCache.h"
 #include "engine/core/Log.h"
 
 #include <arpa/inet.h>
@@ -51,6 +52,7 @@ struct Context {
   ServerClock clock;
   RateLimiter perAddress;
   RateLimiter perPlayer;
+  TopListCache topLists;
 
   std::string Today() const { return ServerDay(clock()); }
 };
@@ -129,8 +131,8 @@ std::string QueryValue(const httplib::Request& request, const char* name) {
   return request.get_param_value(name);
 }
 
-Answer TopList(const Context& context, std::string_view board) {
-  return {kTopListSent, TopListJson(context.store.Top(board, kTopListLength))};
+Answer TopList(Context& context, std::string_view board) {
+  return {kTopListSent, context.topLists.Json(board, context.store.Top(board, kTopListLength))};
 }
 
 Answer TopOfAllTime(Context& context, const httplib::Request&, const std::string&) {
