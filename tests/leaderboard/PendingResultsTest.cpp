@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 
 #include "engine/core/Time.h"
 #include "tests/leaderboard/LeaderboardFixture.h"
@@ -172,8 +173,12 @@ TEST_F(PendingResultsTest, AnyRefusalButTooManyRequestsIsFinal) {
     bool kept;
   };
   const Case cases[] = {
-      {{400, "{}"}, false}, {{401, "{}"}, false}, {{404, ""}, false},
-      {{429, ""}, true},    {{500, ""}, true},    {{503, ""}, true},
+      {{400, "{}"}, false},
+      {{401, "{}"}, false},
+      {{404, ""}, false},
+      {{429, ""}, true},
+      {{500, ""}, true},
+      {{503, ""}, true},
       {{302, "", std::chrono::milliseconds(0), "https://elsewhere.example/"}, true},
   };
   for (const Case& c : cases) {
@@ -187,8 +192,8 @@ TEST_F(PendingResultsTest, AnyRefusalButTooManyRequestsIsFinal) {
     FinishExchanges();
     EXPECT_EQ(StoredPending().has_value(), c.kept) << c.answer.status;
     EXPECT_EQ(log.Contains("The server refused the result me@example.com 500 2026-12-23T09:00:00 "
-                           "(status " + std::to_string(c.answer.status) +
-                           "): it is not sent again"),
+                           "(status " +
+                           std::to_string(c.answer.status) + "): it is not sent again"),
               !c.kept)
         << c.answer.status;
     EXPECT_EQ(log.Contains("Could not send data, retry in 20 sec."), c.kept) << c.answer.status;
@@ -275,7 +280,15 @@ TEST_F(PendingResultsTest, ASubmittedResultIsOwedUntilTheServerHasIt) {
 // A record owed to the server is on disk when the call returns, also in a run whose other
 // preference writes wait for the next second: a kill right after it loses nothing.
 TEST_F(PendingResultsTest, AStoredRecordSurvivesAKillRightAfterItInARun) {
-  const std::filesystem::path file = _data / "prefs.json";
+  // The run that is killed is a fresh process of this test, not a fork of this one: a fork
+  // inherits whatever lock the scripted server's threads held at that moment (under the address
+  // sanitizer, one of its allocator's, and the child hung). The fresh process has a data folder
+  // of its own, so it is told the parent's file.
+  constexpr const char* kParentsFile = "VORN_TEST_KILLED_RUN_PREFS";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const char* parents = std::getenv(kParentsFile);
+  const std::filesystem::path file = parents ? parents : _data / "prefs.json";
+  if (!parents) setenv(kParentsFile, file.c_str(), 1);
   EXPECT_EXIT(
       {
         Prefs::Install(std::make_unique<engine::PreferenceStore>(file));
@@ -285,6 +298,7 @@ TEST_F(PendingResultsTest, AStoredRecordSurvivesAKillRightAfterItInARun) {
         std::raise(SIGKILL);
       },
       testing::KilledBySignal(SIGKILL), "");
+  unsetenv(kParentsFile);
   Prefs::Install(std::make_unique<engine::PreferenceStore>(file));
   EXPECT_EQ(StoredPending(), (Pending{"me@example.com", 500, "2026-12-23T09:00:00"}));
 }
