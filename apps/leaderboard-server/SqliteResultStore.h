@@ -50,8 +50,7 @@ class SqliteResultStore final : public ResultStore {
   // Boards in memory, each in step with what is committed; taken after `_writer` when both are.
   std::shared_mutex _boardsMutex;
   std::map<std::string, BoardIndex, std::less<>> _boards;
-  GroupCommit _uploads{
-      [this](std::span<GroupCommit::Request* const> group) { CommitGroup(group); }};
+  GroupCommit _uploads{[this](std::span<GroupCommit::Request* const> group) { CommitGroup(group); }};
   SqliteConnection _checkpointConnection;
   // Set by the checkpointer once it has copied nearly all of a WAL past its bound.
   std::atomic<bool> _rewindDue = false;

@@ -29,12 +29,9 @@ Sinks& State() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
   switch (level) {
-    case LogLevel::Info:
-      return spdlog::level::info;
-    case LogLevel::Warning:
-      return spdlog::level::warn;
-    case LogLevel::Error:
-      return spdlog::level::err;
+    case LogLevel::Info: return spdlog::level::info;
+    case LogLevel::Warning: return spdlog::level::warn;
+    case LogLevel::Error: return spdlog::level::err;
   }
   return spdlog::level::info;
 }
@@ -80,29 +77,19 @@ void Log::WriteInBackground() {
   sinks.console = std::move(gathered);
 }
 
-void Log::SetConsoleLevel(LogLevel lowest) {
-  State().console->set_level(ToSpd(lowest));
-}
+void Log::SetConsoleLevel(LogLevel lowest) { State().console->set_level(ToSpd(lowest)); }
 
 void Log::SetMask(std::function<std::string(std::string_view)> mask) {
   State().mask = std::move(mask);
 }
 
-LogCapture::LogCapture() {
-  State().captures.push_back(this);
-}
+LogCapture::LogCapture() { State().captures.push_back(this); }
 
-LogCapture::~LogCapture() {
-  std::erase(State().captures, this);
-}
+LogCapture::~LogCapture() { std::erase(State().captures, this); }
 
-std::vector<LogLine> LogCapture::Take() {
-  return std::exchange(_lines, {});
-}
+std::vector<LogLine> LogCapture::Take() { return std::exchange(_lines, {}); }
 
-bool LogCapture::Contains(std::string_view text) const {
-  return Count(text) > 0;
-}
+bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
 
 int LogCapture::Count(std::string_view text) const {
   return static_cast<int>(std::count_if(_lines.begin(), _lines.end(),

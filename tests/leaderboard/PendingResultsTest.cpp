@@ -173,12 +173,8 @@ TEST_F(PendingResultsTest, AnyRefusalButTooManyRequestsIsFinal) {
     bool kept;
   };
   const Case cases[] = {
-      {{400, "{}"}, false},
-      {{401, "{}"}, false},
-      {{404, ""}, false},
-      {{429, ""}, true},
-      {{500, ""}, true},
-      {{503, ""}, true},
+      {{400, "{}"}, false}, {{401, "{}"}, false}, {{404, ""}, false},
+      {{429, ""}, true},    {{500, ""}, true},    {{503, ""}, true},
       {{302, "", std::chrono::milliseconds(0), "https://elsewhere.example/"}, true},
   };
   for (const Case& c : cases) {
@@ -192,8 +188,8 @@ TEST_F(PendingResultsTest, AnyRefusalButTooManyRequestsIsFinal) {
     FinishExchanges();
     EXPECT_EQ(StoredPending().has_value(), c.kept) << c.answer.status;
     EXPECT_EQ(log.Contains("The server refused the result me@example.com 500 2026-12-23T09:00:00 "
-                           "(status " +
-                           std::to_string(c.answer.status) + "): it is not sent again"),
+                           "(status " + std::to_string(c.answer.status) +
+                           "): it is not sent again"),
               !c.kept)
         << c.answer.status;
     EXPECT_EQ(log.Contains("Could not send data, retry in 20 sec."), c.kept) << c.answer.status;
