@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <utility>
@@ -46,12 +47,25 @@ using Succeeded = bool (*)(const engine::HttpResponse&);
 
 LeaderboardApi::ResultOutcome OutcomeOf(const engine::HttpResponse& r) {
   using Outcome = LeaderboardApi::ResultOutcome;
-  constexpr int kTooManyRequests = 429;
+  // Bad request, payload too large, unprocessable: the record itself is at fault. Any other
+  // refusal (a token, a path, a method, a time-out, a rate) is the sender's or the server's.
+  constexpr int kRecordFaults[] = {400, 413, 422};
   if (!r.Arrived()) return Outcome::TryLater;
   if (r.status == 200 || r.status == 201 || (r.status == 302 && r.location.empty()))
     return Outcome::Stored;
-  if (r.status >= 400 && r.status < 500 && r.status != kTooManyRequests) return Outcome::Refused;
+  if (std::ranges::find(kRecordFaults, r.status) != std::end(kRecordFaults))
+    return Outcome::Refused;
   return Outcome::TryLater;
+}
+
+std::string ReasonOf(const engine::HttpResponse& r) {
+  if (!r.Arrived()) return "no answer";
+  const nlohmann::json body = nlohmann::json::parse(r.body, nullptr, false);
+  if (body.is_object()) {
+    if (const auto error = body.find("error"); error != body.end() && error->is_string())
+      return BodyForLog(error->get<std::string>());
+  }
+  return BodyForLog(r.body);
 }
 
 bool TopListArrived(const engine::HttpResponse& r) {
@@ -124,7 +138,7 @@ void LeaderboardApi::SendResult(const std::string& email, int score, const std::
                                 Callback callback, Callback failcallback) {
   SendResult(email, score, date,
              [callback = std::move(callback), failcallback = std::move(failcallback)](
-                 ResultOutcome outcome, int) {
+                 ResultOutcome outcome, int, const std::string&) {
                const Callback& chosen = outcome == ResultOutcome::Stored ? callback : failcallback;
                if (chosen) chosen();
              });
@@ -135,14 +149,14 @@ void LeaderboardApi::SendResult(const std::string& email, int score, const std::
   engine::Log::Infof("Sending results: {}, {}, {}", email, score, date);
   if (LeaderboardConfig::Current().apiEndpoint.empty()) {
     UnconfiguredServer::Fail([done] {
-      if (done) done(ResultOutcome::TryLater, 0);
+      if (done) done(ResultOutcome::TryLater, 0, "no server is configured");
     });
     return;
   }
   engine::HttpRequest request = Request("POST", "user.create", Headers::Json);
   request.body = CreateUserJson(email, score, date);
   engine::Http::Send(std::move(request), [done = std::move(done)](const engine::HttpResponse& r) {
-    if (done) done(OutcomeOf(r), r.status);
+    if (done) done(OutcomeOf(r), r.status, ReasonOf(r));
   });
 }
 

@@ -18,12 +18,15 @@ class LeaderboardApi {
   using Callback = std::function<void()>;
   using TextCallback = std::function<void(const std::string& body)>;
   using UtcClock = std::function<std::chrono::system_clock::time_point()>;
-  // How an upload ended. Stored: the server has the result. TryLater: no answer, a server error,
-  // a redirect or "too many requests"; sending the same record again may work. Refused: any other
-  // 4xx answer; the same record would be refused again.
+  // How an upload ended. Stored: the server has the result. Refused: 400, 413 or 422, an answer
+  // about the record itself, which the same record would get again. TryLater: every other answer
+  // (401, 403, 404, 405, 408, 429, 5xx, a redirect) and no answer at all: they say nothing about
+  // the record, so sending it again may work.
   enum class ResultOutcome { Stored, TryLater, Refused };
-  // `status` is the answer's code, 0 when none arrived.
-  using OutcomeCallback = std::function<void(ResultOutcome outcome, int status)>;
+  // `status` is the answer's code, 0 when none arrived; `reason` what the answer gave as its
+  // cause (the "error" member of a JSON body, else the body as the log shows it).
+  using OutcomeCallback =
+      std::function<void(ResultOutcome outcome, int status, const std::string& reason)>;
 
   static constexpr std::string_view pendingEmailKey = "pending_email";
   static constexpr std::string_view pendingScoreKey = "pending_score";

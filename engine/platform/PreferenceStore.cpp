@@ -40,6 +40,11 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
   return value->get<std::string>();
 }
 
+nlohmann::json PreferenceStore::GetValue(std::string_view key) const {
+  const nlohmann::json* value = Find(key);
+  return value ? *value : nlohmann::json();
+}
+
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
   const nlohmann::json* value = Find(key);
   if (!value || !value->is_number_integer()) return fallback;

@@ -25,6 +25,8 @@ class PreferenceStore {
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;
+  // The value as stored, of whatever type; null when the key is absent.
+  nlohmann::json GetValue(std::string_view key) const;
 
   // A setter replaces any value under the key, whatever its type.
   void SetString(std::string_view key, std::string_view value);

@@ -26,6 +26,7 @@ class Prefs {
   static float GetFloat(std::string_view key, float fallback = 0) {
     return Store().GetFloat(key, fallback);
   }
+  static nlohmann::json GetValue(std::string_view key) { return Store().GetValue(key); }
   static void SetString(std::string_view key, std::string_view value) {
     Store().SetString(key, value);
   }

@@ -4,6 +4,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Time.h"
 #include "tests/leaderboard/LeaderboardFixture.h"
@@ -44,6 +46,13 @@ class PendingResultsTest : public LeaderboardTest {
   }
   void FinishExchanges() {
     PumpUntil([] { return engine::Http::InFlight() == 0; });
+  }
+  std::filesystem::path RefusedFile() const { return _data.Path() / "refused-results.jsonl"; }
+  std::vector<nlohmann::json> RefusedLines() const {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(RefusedFile());
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
   }
 };
 
@@ -89,22 +98,26 @@ TEST_F(PendingResultsTest, TheStoredRecordKeepsTheHigherScore) {
   }
 }
 
-TEST_F(PendingResultsTest, EachStoredRecordStartsItsOwnResendChain) {
+// However many results fail while the server is away, one chain resends the stored record.
+TEST_F(PendingResultsTest, OneResendChainRunsAtATime) {
+  server.Script("user.create", {503, ""});
   GlobalGameManager& manager = CreateManager();
   manager.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
-  manager.SaveCurrentStateToSendLater("me@example.com", 400, "2026-12-23T09:30:00");
-  manager.SaveCurrentStateToSendLater("me@example.com", 600, "2026-12-23T10:00:00");
-  server.Script("user.create", {302, "", 200ms});
-  ASSERT_TRUE(SentWithin(2, kAfter));
-  FinishExchanges();
-  EXPECT_EQ(server.Count("user.create"), 2) << "the kept-back 400 started no chain";
-  for (const auto& request : server.Requests()) {
-    EXPECT_EQ(request.body,
-              R"({"Email":"me@example.com", "Score":600, "PostStamp":"2026-12-23T10:00:00"})");
+  for (int score : {600, 700}) {
+    manager.SubmitResult("me@example.com", score, "2026-12-23T10:00:00", {}, {});
+    FinishExchanges();
   }
-  EXPECT_EQ(StoredPending(), std::nullopt);
+  manager.SaveCurrentStateToSendLater("me@example.com", 800, "2026-12-23T11:00:00");
+  const int submitted = server.Count("user.create");
+  ASSERT_EQ(submitted, 2);
+  server.Script("user.create", {302, "", 200ms});
+  ASSERT_TRUE(SentWithin(submitted + 1, kAfter));
+  FinishExchanges();
   RunFrames(kAfter);
-  EXPECT_EQ(server.Count("user.create"), 2) << "both chains ended";
+  EXPECT_EQ(server.Count("user.create"), submitted + 1) << "one chain, which ended";
+  EXPECT_EQ(server.Requests().back().body,
+            R"({"Email":"me@example.com", "Score":800, "PostStamp":"2026-12-23T11:00:00"})");
+  EXPECT_EQ(StoredPending(), std::nullopt);
 }
 
 TEST_F(PendingResultsTest, AFailedResendTriesAgainTwentySecondsLater) {
@@ -165,20 +178,31 @@ TEST_F(PendingResultsTest, AResultWithoutAnAddressIsKeptAndResent) {
   EXPECT_EQ(StoredPending(), std::nullopt);
 }
 
-// What the server refuses it would refuse again; only "too many requests" and failures that are
-// not the record's own (no answer, a server error, a redirect elsewhere) are tried again.
-TEST_F(PendingResultsTest, AnyRefusalButTooManyRequestsIsFinal) {
+// Only an answer about the record itself (400, 413, 422) is final, and the record is then kept
+// with the answer; every other answer says nothing about the record, which stays owed.
+TEST_F(PendingResultsTest, OnlyARefusalOfTheRecordItselfIsFinalAndTheRecordIsKept) {
   struct Case {
     ScriptedServer::Answer answer;
     bool kept;
   };
   const Case cases[] = {
-      {{400, "{}"}, false}, {{401, "{}"}, false}, {{404, ""}, false},
-      {{429, ""}, true},    {{500, ""}, true},    {{503, ""}, true},
+      {{400, R"({"error":"\"PostStamp\" is more than a day ahead of server time"})"}, false},
+      {{413, "too large"}, false},
+      {{422, "{}"}, false},
+      {{401, "{}"}, true},
+      {{403, ""}, true},
+      {{404, ""}, true},
+      {{405, ""}, true},
+      {{408, ""}, true},
+      {{429, ""}, true},
+      {{500, ""}, true},
+      {{503, ""}, true},
       {{302, "", std::chrono::milliseconds(0), "https://elsewhere.example/"}, true},
+      {{301, "", std::chrono::milliseconds(0), "https://elsewhere.example/"}, true},
   };
   for (const Case& c : cases) {
     Prefs::Reset();
+    std::filesystem::remove(RefusedFile());
     engine::LogCapture log;
     GlobalGameManager& manager = CreateManager();
     manager.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
@@ -186,35 +210,114 @@ TEST_F(PendingResultsTest, AnyRefusalButTooManyRequestsIsFinal) {
     const int before = server.Count("user.create");
     ASSERT_TRUE(SentWithin(before + 1, kAfter)) << c.answer.status;
     FinishExchanges();
+    RunFrames(2);
     EXPECT_EQ(StoredPending().has_value(), c.kept) << c.answer.status;
-    EXPECT_EQ(log.Contains("The server refused the result me@example.com 500 2026-12-23T09:00:00 "
-                           "(status " + std::to_string(c.answer.status) +
-                           "): it is not sent again"),
+    EXPECT_EQ(AnyLineHolds(log, "The server refused the result me@example.com 500 "
+                                "2026-12-23T09:00:00 (status " +
+                                    std::to_string(c.answer.status)),
               !c.kept)
         << c.answer.status;
     EXPECT_EQ(log.Contains("Could not send data, retry in 20 sec."), c.kept) << c.answer.status;
+    const std::vector<nlohmann::json> refused = RefusedLines();
+    if (c.kept) {
+      EXPECT_TRUE(refused.empty()) << c.answer.status;
+    } else {
+      ASSERT_EQ(refused.size(), 1u) << c.answer.status;
+      EXPECT_EQ(refused[0]["Email"], "me@example.com");
+      EXPECT_EQ(refused[0]["Score"], 500);
+      EXPECT_EQ(refused[0]["PostStamp"], "2026-12-23T09:00:00");
+      EXPECT_EQ(refused[0]["status"], c.answer.status);
+      EXPECT_FALSE(refused[0]["reason"].get<std::string>().empty()) << c.answer.status;
+    }
+    engine::Destroy(manager.gameObject());
+    RunFrames(1);
+  }
+  EXPECT_EQ(RefusedLines().size(), 0u);
+}
+
+// The server's own words are the reason kept with the record.
+TEST_F(PendingResultsTest, TheRefusedRecordKeepsTheServersReason) {
+  server.Script("user.create", {400, R"({"error":"\"Score\" must be between 0 and 2147483647"})"});
+  GlobalGameManager& manager = CreateManager();
+  manager.SubmitResult("me@example.com", 500, "2026-12-23T09:00:00", {}, {});
+  FinishExchanges();
+  const std::vector<nlohmann::json> refused = RefusedLines();
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0]["reason"], "\"Score\" must be between 0 and 2147483647");
+  EXPECT_EQ(refused[0]["refused"], "2026-12-23T09:00:00");
+  EXPECT_EQ(StoredPending(), std::nullopt);
+}
+
+// When the refused results cannot be written the record is not lost: it stays owed and is tried
+// again, and kept once the file can be written.
+TEST_F(PendingResultsTest, ARefusedRecordStaysPendingWhileItCannotBeKept) {
+  server.Script("user.create", {400, "{}"});
+  std::filesystem::create_directories(RefusedFile() / "in-the-way");
+  GlobalGameManager& manager = CreateManager();
+  engine::LogCapture log;
+  manager.SubmitResult("me@example.com", 500, "2026-12-23T09:00:00", {}, {});
+  FinishExchanges();
+  EXPECT_TRUE(AnyLineHolds(log, "cannot be kept in"));
+  EXPECT_EQ(StoredPending(), (Pending{"me@example.com", 500, "2026-12-23T09:00:00"}));
+
+  std::filesystem::remove_all(RefusedFile());
+  ASSERT_TRUE(SentWithin(2, kAfter));
+  FinishExchanges();
+  RunFrames(2);
+  EXPECT_EQ(StoredPending(), std::nullopt);
+  EXPECT_EQ(RefusedLines().size(), 1u);
+}
+
+// A stored record that can never be sent (a key missing, a value of the wrong kind) is kept among
+// the refused results with its reason, never sent as it is and never silently dropped.
+TEST_F(PendingResultsTest, ABrokenStoredRecordIsKeptAsideWithItsReason) {
+  struct Case {
+    nlohmann::json email, score, date;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"me@example.com", nullptr, "2026-12-23T09:00:00", "it has no score"},
+      {"me@example.com", 800, nullptr, "it has no time stamp"},
+      {"me@example.com", 800, "yesterday", "its time stamp"},
+      {"me@example.com", "800", "2026-12-23T09:00:00", "its score is not a whole number"},
+      {42, 800, "2026-12-23T09:00:00", "its e-mail address is not text"},
+  };
+  for (const Case& c : cases) {
+    Prefs::Reset();
+    std::filesystem::remove(RefusedFile());
+    const std::pair<const char*, const nlohmann::json*> keys[] = {
+        {"pending_email", &c.email}, {"pending_score", &c.score}, {"pending_date", &c.date}};
+    for (const auto& [key, value] : keys) {
+      if (value->is_string()) Prefs::SetString(key, value->get<std::string>());
+      if (value->is_number()) Prefs::SetInt(key, value->get<int>());
+    }
+    engine::LogCapture log;
+    GlobalGameManager& manager = CreateManager();
+    RunFrames(kAfter);
+    EXPECT_EQ(server.Count("user.create"), 0) << c.reason;
+    EXPECT_TRUE(AnyLineHolds(log, c.reason)) << c.reason;
+    for (const char* key : {"pending_email", "pending_score", "pending_date"})
+      EXPECT_FALSE(Prefs::HasKey(key)) << key;
+    const std::vector<nlohmann::json> refused = RefusedLines();
+    ASSERT_EQ(refused.size(), 1u) << c.reason;
+    EXPECT_EQ(refused[0]["Email"], c.email);
+    EXPECT_EQ(refused[0]["Score"], c.score);
+    EXPECT_EQ(refused[0]["PostStamp"], c.date);
+    EXPECT_TRUE(refused[0]["status"].is_null());
+    EXPECT_NE(refused[0]["reason"].get<std::string>().find(c.reason), std::string::npos);
+    engine::Destroy(manager.gameObject());
+    RunFrames(1);
   }
 }
 
-// Older versions wrote the three keys one at a time; a kill between them left part of a record,
-// which can never be sent and must neither be resent for ever nor block a later result.
-TEST_F(PendingResultsTest, APartOfARecordLeftByAnEarlierVersionIsDroppedOrReplaced) {
-  Prefs::SetString("pending_email", "me@example.com");
-  Prefs::SetInt("pending_score", 800);
-  {
-    engine::LogCapture log;
-    CreateManager();
-    RunFrames(kAfter);
-    EXPECT_EQ(server.Count("user.create"), 0);
-    EXPECT_TRUE(log.Contains("The pending result is incomplete and cannot be sent: it is dropped"));
-    for (const char* key : {"pending_email", "pending_score", "pending_date"})
-      EXPECT_FALSE(Prefs::HasKey(key)) << key;
-  }
-  Prefs::Reset();
+// A new result takes the keys of a broken record only once that one is kept aside.
+TEST_F(PendingResultsTest, ANewResultReplacesABrokenRecordThatIsKeptAside) {
   Prefs::SetInt("pending_score", 800);
   GlobalGameManager& manager = CreateManager();
   manager.SaveCurrentStateToSendLater("me@example.com", 300, "2026-12-23T09:00:00");
   EXPECT_EQ(StoredPending(), (Pending{"me@example.com", 300, "2026-12-23T09:00:00"}));
+  ASSERT_EQ(RefusedLines().size(), 1u);
+  EXPECT_EQ(RefusedLines()[0]["Score"], 800);
 }
 
 TEST_F(PendingResultsTest, NothingStoredMeansNoResendAtStartUp) {
