@@ -29,7 +29,8 @@ constexpr size_t kTopListLength = 10;
 constexpr int kResultStored = 302;
 constexpr int kTopListSent = 201;
 constexpr int kNeighboursSent = 200;
-// Game clocks drift and a result may wait offline for a while, but not for days.
+// Game clocks drift, so a stamp may be a little ahead; a result played offline may come days
+// late, and counts for its own day.
 constexpr std::chrono::hours kStampTolerance = 24h;
 // Addresses and players the rate limits remember at once (a few tens of megabytes at most).
 constexpr size_t kRateLimitKeys = 100'000;
@@ -143,10 +144,10 @@ Answer TopOfToday(Context& context, const httplib::Request&, const std::string&)
   return TopList(context, context.Today());
 }
 
-void CheckStampIsNear(const Context& context, const std::string& stamp) {
+void CheckStampIsNotAhead(const Context& context, const std::string& stamp) {
   const auto now = std::chrono::floor<std::chrono::seconds>(context.clock());
-  if (std::chrono::abs(StampInstant(stamp) - now) > kStampTolerance) {
-    throw BadRequest("\"PostStamp\" is more than a day away from server time");
+  if (StampInstant(stamp) - now > kStampTolerance) {
+    throw BadRequest("\"PostStamp\" is more than a day ahead of server time");
   }
 }
 
@@ -162,11 +163,11 @@ void CheckUploadRate(Context& context, const httplib::Request& request, const st
 // A result without an e-mail address is stored but never listed: it names no player.
 Answer CreateResult(Context& context, const httplib::Request& request, const std::string& body) {
   const ResultRecord record = ParseResultRecord(body);
-  CheckStampIsNear(context, record.postStamp);
+  CheckStampIsNotAhead(context, record.postStamp);
   CheckUploadRate(context, request, record.email);
   const bool added = context.store.Add(record);
   engine::Log::Infof("{} result {} {} {}", added ? "Stored" : "Already had",
-                     EscapedForLog(record.email), record.score, record.postStamp);
+                     MaskedForLog(record.email), record.score, record.postStamp);
   return {kResultStored, nlohmann::json{{"stored", added}}.dump()};
 }
 

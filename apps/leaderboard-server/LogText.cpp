@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/Utf8.h"
+
 namespace leaderboard_server {
 
 std::string EscapedForLog(std::string_view text) {
@@ -18,6 +20,13 @@ std::string EscapedForLog(std::string_view text) {
     }
   }
   return escaped;
+}
+
+std::string MaskedForLog(std::string_view email) {
+  if (email.empty()) return {};
+  constexpr size_t kShownCharacters = 3;
+  return EscapedForLog(email.substr(0, engine::Utf8::OffsetOf(email, kShownCharacters))) +
+         "******";
 }
 
 }  // namespace leaderboard_server

@@ -10,4 +10,8 @@ namespace leaderboard_server {
 // escape cannot come through, and no escape written by the client reads as one of ours.
 std::string EscapedForLog(std::string_view text);
 
+// A player's address as log lines show it: its first three characters, escaped, then "******",
+// as the game shows it; the whole address stays with the results and never goes to the log.
+std::string MaskedForLog(std::string_view email);
+
 }  // namespace leaderboard_server

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   RaiseOpenFileLimit();
+  // The database holds players' addresses: readable by the server's user only.
+  ::umask(077);
   // Every upload is logged; at thousands a second, writing each line from its request thread
   // cost the uploads a fifth of their CPU and queued them behind one another.
   engine::Log::WriteInBackground();
@@ -40,7 +43,11 @@ int main(int argc, char** argv) {
     server.Start();
     std::printf("Listening on %s\n", server.BaseUrl().c_str());
     std::fflush(stdout);
-    const int signal = WaitForShutdownSignal();
+    // The line tells whoever asked that everything logged before the request is out.
+    const int signal = WaitForShutdownSignal([] {
+      engine::Log::Info("Log flushed on request");
+      engine::Log::Flush();
+    });
     engine::Log::Infof("Stopping on signal {}", signal);
   } catch (const std::exception& error) {
     engine::Log::Errorf("Leaderboard server: {}", error.what());

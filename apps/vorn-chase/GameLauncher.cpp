@@ -1,5 +1,7 @@
 #include "apps/vorn-chase/GameLauncher.h"
 
+#include <sys/stat.h>
+
 #include <random>
 #include <stdexcept>
 
@@ -60,6 +62,8 @@ std::filesystem::path ContentDir(const AppOptions& options) {
 }
 
 void OpenDataAndLog(const AppOptions& options) {
+  // Whatever the game writes (its data, the log, a trace) is the player's own.
+  ::umask(077);
   if (options.dataDir) engine::DataDirectory::SetOverride(*options.dataDir);
   QuietTerminal::SetUpLog();
 }
@@ -67,6 +71,7 @@ void OpenDataAndLog(const AppOptions& options) {
 // The services the game reaches through the platform facades, backed by the data folder.
 void InstallPlatformServices() {
   const std::filesystem::path data = engine::DataDirectory::Path();
+  engine::DataDirectory::MakeFilesPrivate(data);
   if (const int removed = engine::AtomicFile::RemoveStaleTemporaries(data); removed > 0)
     engine::Log::Infof("Removed {} temporary files left by interrupted writes", removed);
   engine::Prefs::Install(std::make_unique<engine::PreferenceStore>(data / "prefs.json"));

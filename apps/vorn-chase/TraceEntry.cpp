@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/GlobalGameManager.h"
 #include "game/VornController.h"
@@ -166,18 +167,20 @@ Json Dialog() {
   return out;
 }
 
+// Masked as vorn.log masks them: a trace is shared more readily than the log.
 Json LogLines(const std::vector<engine::LogLine>& lines) {
   Json out = Json::array();
   for (const engine::LogLine& line : lines) {
+    const std::string text = engine::Log::Masked(line.text);
     switch (line.level) {
       case engine::LogLevel::Info:
-        out.push_back(line.text);
+        out.push_back(text);
         break;
       case engine::LogLevel::Warning:
-        out.push_back("warning: " + line.text);
+        out.push_back("warning: " + text);
         break;
       case engine::LogLevel::Error:
-        out.push_back("error: " + line.text);
+        out.push_back("error: " + text);
         break;
     }
   }

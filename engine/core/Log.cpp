@@ -43,7 +43,7 @@ void Log::Write(LogLevel level, std::string_view text) {
   const spdlog::level::level_enum spdLevel = ToSpd(level);
   const bool toConsole = sinks.console->should_log(spdLevel);
   if (toConsole || sinks.file) {
-    const std::string shown = sinks.mask ? sinks.mask(text) : std::string(text);
+    const std::string shown = Masked(text);
     if (toConsole) sinks.console->log(spdLevel, shown);
     if (sinks.file) sinks.file->log(spdLevel, shown);
   }
@@ -77,10 +77,21 @@ void Log::WriteInBackground() {
   sinks.console = std::move(gathered);
 }
 
+void Log::Flush() {
+  Sinks& sinks = State();
+  sinks.console->flush();
+  if (sinks.file) sinks.file->flush();
+}
+
 void Log::SetConsoleLevel(LogLevel lowest) { State().console->set_level(ToSpd(lowest)); }
 
 void Log::SetMask(std::function<std::string(std::string_view)> mask) {
   State().mask = std::move(mask);
+}
+
+std::string Log::Masked(std::string_view text) {
+  const Sinks& sinks = State();
+  return sinks.mask ? sinks.mask(text) : std::string(text);
 }
 
 LogCapture::LogCapture() { State().captures.push_back(this); }

@@ -53,11 +53,16 @@ void CloseFile();
 // another thread for every line. Lines not yet written are written when the process exits
 // normally.
 void WriteInBackground();
+// Writes out what is gathered now rather than at the next interval (a log read by someone else
+// right after an exchange). Returns before the background thread has written it.
+void Flush();
 // Quiet mode keeps stderr for warnings and errors only (the game, tests, headless soak runs).
 void SetConsoleLevel(LogLevel lowest);
 // Lines on stderr and in vorn.log go through `mask` first (the game hides e-mail addresses
 // there); captures keep the lines as written. An empty function shows lines unchanged.
 void SetMask(std::function<std::string(std::string_view)> mask);
+// `text` as stderr and vorn.log show it, for other files that show log lines (the trace).
+std::string Masked(std::string_view text);
 
 }  // namespace Log
 

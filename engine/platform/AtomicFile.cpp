@@ -47,7 +47,8 @@ bool IsRunning(pid_t pid) {
 class TemporaryFile {
  public:
   explicit TemporaryFile(const fs::path& target) : _path(UniqueNameBeside(target)) {
-    _fd = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // The player's files are the player's: readable by their owner only.
+    _fd = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (_fd < 0) Fail("cannot create temporary file", _path, errno);
   }
   ~TemporaryFile() {

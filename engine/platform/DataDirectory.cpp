@@ -3,7 +3,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <string_view>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -77,8 +80,10 @@ fs::path DataDirectory::Path() {
   fs::path folder = ResolveData(state.override, ProcessEnvironment);
   if (state.created == folder) return folder;
   std::error_code error;
-  fs::create_directories(folder, error);
+  const bool created = fs::create_directories(folder, error);
   if (error) throw fs::filesystem_error("cannot create data folder", folder, error);
+  // Only a folder made here: one the player named may hold more than the game's files.
+  if (created) fs::permissions(folder, fs::perms::owner_all, error);
   if (!fs::is_directory(folder)) {
     throw fs::filesystem_error("data folder is not a folder", folder,
                                std::make_error_code(std::errc::not_a_directory));
@@ -86,6 +91,21 @@ fs::path DataDirectory::Path() {
   Log::Infof("Data folder: {}", folder.string());
   state.created = folder;
   return folder;
+}
+
+void DataDirectory::MakeFilesPrivate(const fs::path& folder) {
+  constexpr std::string_view kGameFiles[] = {"Save.save",  "prefs.json", "analytics.",
+                                             "vorn.",      "Tuning.xml", "refused-results."};
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    const bool ours = std::any_of(std::begin(kGameFiles), std::end(kGameFiles),
+                                  [&](std::string_view stem) { return name.starts_with(stem); });
+    if (!ours || !entry.is_regular_file(error) || entry.is_symlink(error)) continue;
+    const fs::perms now = entry.status(error).permissions();
+    if ((now & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none)
+      fs::permissions(entry.path(), now & fs::perms::owner_all, error);
+  }
 }
 
 fs::path DataDirectory::ConfigPath() {

@@ -17,9 +17,14 @@ class DataDirectory {
   // The folder from `--data-dir`; it wins over the environment. An empty path clears it.
   static void SetOverride(const std::filesystem::path& folder);
 
-  // The data folder, created when missing. Throws std::filesystem::filesystem_error when it
-  // cannot be created, std::runtime_error when no home folder is known.
+  // The data folder, created when missing (readable by its owner only). Throws
+  // std::filesystem::filesystem_error when it cannot be created, std::runtime_error when no home
+  // folder is known.
   static std::filesystem::path Path();
+  // Makes the game's own files in `folder` (the save, preferences, logs, analytics, tuning,
+  // refused results and the copies kept of them) readable by their owner only, as files the game
+  // writes now are; files written by older versions may be readable by everyone.
+  static void MakeFilesPrivate(const std::filesystem::path& folder);
   // The user's config folder for this game; not created.
   static std::filesystem::path ConfigPath();
 

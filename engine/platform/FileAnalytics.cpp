@@ -37,7 +37,7 @@ FileAnalytics::~FileAnalytics() {
 
 void FileAnalytics::Initialize() {
   if (_fd >= 0) return;
-  _fd = ::open(_file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  _fd = ::open(_file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
   if (_fd < 0) {
     Log::Errorf("Analytics file {} could not be opened: {}", _file.string(), std::strerror(errno));
     return;

@@ -127,11 +127,9 @@ TEST_F(LeaderboardRoutesTest, RefusesBadRequestsAndStoresNothing) {
        "\"PostStamp\" must be a date-time written as yyyy-MM-ddTHH:mm:ss"},
       // The server's clock reads 2026-12-23T09:00:00.
       {Path("user.create"), Record("a@b.ru", 5, "2026-12-24T09:00:01"),
-       "\"PostStamp\" is more than a day away from server time"},
-      {Path("user.create"), Record("a@b.ru", 5, "2026-12-22T08:59:59"),
-       "\"PostStamp\" is more than a day away from server time"},
+       "\"PostStamp\" is more than a day ahead of server time"},
       {Path("user.create"), Record("a@b.ru", 5, "9999-12-31T23:59:59"),
-       "\"PostStamp\" is more than a day away from server time"},
+       "\"PostStamp\" is more than a day ahead of server time"},
       {Path("user.neighbors"), "not json", "malformed JSON"},
       {Path("user.neighbors.today") + "?todayscore=5", "", "missing query parameter \"email\""},
       {Path("user.neighbors.today") + "?email=a%40b.ru", "",
@@ -148,6 +146,21 @@ TEST_F(LeaderboardRoutesTest, RefusesBadRequestsAndStoresNothing) {
   EXPECT_EQ(Get(Path("user.scores"), 201), json::array());
 }
 
+// A result played offline may arrive days late: it counts for all time and for its own day,
+// never for the day it arrived on. A resend of it is stored once.
+TEST_F(LeaderboardRoutesTest, AResultOfAnyPastDayIsStoredForThatDay) {
+  // The server's clock reads 2026-12-23T09:00:00.
+  for (const char* stamp : {"2026-12-20T10:00:00", "2026-12-22T08:59:59", "2001-01-01T00:00:00"})
+    Send(std::string("offline-") + stamp + "@b.ru", 5, stamp);
+  Send("offline-2026-12-20T10:00:00@b.ru", 5, "2026-12-20T10:00:00");
+  Send("ahead@b.ru", 7, "2026-12-24T09:00:00");
+  EXPECT_EQ(Get(Path("user.scores"), 201).size(), 4u);
+  EXPECT_EQ(Get(Path("user.today"), 201), json::array());
+  server.clock.SetUtc(sys_days(2026y / 12 / 20) + 8h);
+  EXPECT_EQ(Emails(Get(Path("user.today"), 201)),
+            std::vector<std::string>{"offline-2026-12-20T10:00:00@b.ru"});
+}
+
 TEST_F(LeaderboardRoutesTest, AResultWithoutAnAddressIsStoredButNeverListed) {
   const auto result =
       client->Post(Path("user.create"), Record("", 5, "2026-12-23T10:00:00"), "application/json");
@@ -161,10 +174,14 @@ TEST_F(LeaderboardRoutesTest, AResultWithoutAnAddressIsStoredButNeverListed) {
   EXPECT_EQ(NeighboursToday("").dump(), "[[]]");
 }
 
-TEST_F(LeaderboardRoutesTest, ClientTextReachesTheLogEscaped) {
+// The log shows an address as the game does, its first three characters; what it shows of
+// client text stays on its line.
+TEST_F(LeaderboardRoutesTest, ClientTextReachesTheLogMaskedAndEscaped) {
   engine::LogCapture log;
-  Send("a@b.ru\n[W] Refused forged", 5);
-  ASSERT_TRUE(log.Contains("Stored result a@b.ru\\x0a[W] Refused forged 5 2026-12-23T10:00:00"));
+  Send("жё@b.ru", 5);
+  Send("a\n[W] Refused forged@b.ru", 5);
+  EXPECT_TRUE(log.Contains("Stored result жё@****** 5 2026-12-23T10:00:00"));
+  ASSERT_TRUE(log.Contains("Stored result a\\x0a[****** 5 2026-12-23T10:00:00"));
   for (const engine::LogLine& line : log.Lines()) {
     EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
   }

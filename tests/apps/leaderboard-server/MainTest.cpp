@@ -1,11 +1,13 @@
 // Runs the built server binary the way ./play does: certificate and token from the scripts in
 // tools/leaderboard, the token through the environment, a free port read from the first line.
 #include "tests/apps/leaderboard-server/TestCertificate.h"
+#include "tests/support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,17 +38,14 @@ class ServerProcess {
   ServerProcess(std::vector<std::string> args, const std::string& token) {
     int out[2];
     if (pipe(out) != 0) return;
-    _pid = fork();
-    if (_pid == 0) {
-      dup2(out[1], STDOUT_FILENO);
-      close(out[0]);
-      setenv("LEADERBOARD_TOKEN", token.c_str(), 1);
-      std::vector<char*> argv{const_cast<char*>(LEADERBOARD_SERVER_EXE)};
-      for (auto& arg : args) argv.push_back(arg.data());
-      argv.push_back(nullptr);
-      execv(LEADERBOARD_SERVER_EXE, argv.data());
-      _exit(127);
-    }
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&files, out[0]);
+    posix_spawn_file_actions_addclose(&files, out[1]);
+    _pid = vorn_test::ChildProcess::Spawn(LEADERBOARD_SERVER_EXE, std::move(args),
+                                          {{"LEADERBOARD_TOKEN", token}}, files);
+    posix_spawn_file_actions_destroy(&files);
     close(out[1]);
     _out = out[0];
   }

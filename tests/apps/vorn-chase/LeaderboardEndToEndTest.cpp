@@ -4,7 +4,9 @@
 // to one, the test seeds and checks through the other.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <signal.h>
 
 #include <chrono>
 #include <ctime>
@@ -17,7 +19,7 @@
 #include <vector>
 
 #include "tests/apps/vorn-chase/ChaseRun.h"
-#include "tests/apps/vorn-chase/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/apps/vorn-chase/GameProcess.h"
 #include "tests/support/PostgresCluster.h"
 
@@ -48,10 +50,20 @@ std::string Output(const std::string& command) {
   return output;
 }
 
+// An address as the game's trace and the server's log show it.
+std::string Masked(const std::string& email) {
+  return email.substr(0, 3) + "******";
+}
+
 int Occurrences(const std::string& text, const std::string& what) {
   int count = 0;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
   return count;
+}
+
+// Another player; the first three characters, all the log shows, tell the players apart.
+std::string Rival(int number) {
+  return fmt::format("{:02}r@example.net", number);
 }
 
 // Server time (UTC + 3 h) as the stamps of results are written.
@@ -85,6 +97,7 @@ class ServerProcess {
   // Starts the instances and reads their addresses; false when one did not announce it in time.
   bool Start() {
     ++_starts;
+    _flushes = 0;
     _processes.clear();
     _ports.clear();
     for (int instance = 0; instance < _instances; ++instance) {
@@ -108,12 +121,29 @@ class ServerProcess {
     }
     return true;
   }
-  void Stop() { _processes.clear(); }
+  void Stop() {
+    _processes.clear();
+    _flushes = 0;
+  }
 
-  // What the instances have logged since they last started.
-  std::string Log() const {
+  // What the instances have logged since they last started, up to now: each is asked to write
+  // out what it has gathered, and its log is read once it says it has.
+  std::string Log() {
     std::string text;
-    for (int instance = 0; instance < _instances; ++instance) text += ReadFile(log(instance));
+    ++_flushes;
+    for (int instance = 0; instance < static_cast<int>(_processes.size()); ++instance) {
+      _processes[instance]->Signal(SIGUSR1);
+      std::string written = ReadFile(log(instance));
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (Occurrences(written, "Log flushed on request") < _flushes &&
+             std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        written = ReadFile(log(instance));
+      }
+      text += written;
+    }
+    for (int instance = static_cast<int>(_processes.size()); instance < _instances; ++instance)
+      text += ReadFile(log(instance));
     return text;
   }
   fs::path cert() const { return _folder / "cert.pem"; }
@@ -164,6 +194,7 @@ class ServerProcess {
   std::vector<std::unique_ptr<ChildProcess>> _processes;
   std::vector<int> _ports;
   int _starts = 0;
+  int _flushes = 0;  // asked of each instance since it started
 };
 
 // One headless run of the game in a shared data folder.
@@ -228,10 +259,7 @@ class LeaderboardEndToEndTest : public testing::Test {
   // Other players of today, all ahead of a short run, so that the player ranks below the top ten
   // on both lists and the rows around the player are asked for too.
   void SeedOtherPlayers() {
-    for (int i = 1; i <= 11; ++i) {
-      ASSERT_EQ(server.Post("rival" + std::to_string(i) + "@example.net", 1000 * i, ServerNow()),
-                302);
-    }
+    for (int i = 1; i <= 11; ++i) ASSERT_EQ(server.Post(Rival(i), 1000 * i, ServerNow()), 302);
   }
 
   // A first run ends without input; on the result screen the player opens the leaderboard,
@@ -287,7 +315,7 @@ std::string RunAfterRun(int frames) {
 // "Sending results: a@b, 111, 2026-12-23T10:00:00" gives 111.
 int SentScore(const std::string& log, const std::string& email) {
   std::smatch match;
-  const std::regex sent("Sending results: " + email + ", (\\d+), ");
+  const std::regex sent("Sending results: " + email.substr(0, 3) + "\\*{6}, (\\d+), ");
   return std::regex_search(log, match, sent) ? std::stoi(match[1]) : -1;
 }
 
@@ -304,14 +332,14 @@ TEST_F(LeaderboardEndToEndTest, AnAddressGivenAfterARunUploadsItsScoreAndShowsBo
   ASSERT_GT(score, 0) << log;
 
   EXPECT_EQ(server.StoredScoreOf(kEmail), score);
-  EXPECT_EQ(Occurrences(server.Log(), "Stored result " + std::string(kEmail)), 1);
+  EXPECT_EQ(Occurrences(server.Log(), "Stored result " + Masked(kEmail)), 1);
 
   // Both lists came, each with the player twelfth: the ten top rows without the player, then the
   // rows around the player (the eleventh and the player).
   EXPECT_EQ(run.LastScreen(), "leaderboard");
   EXPECT_EQ(Occurrences(log, "Setting up leaderboard 2, index of player - -1"), 2) << log;
-  EXPECT_EQ(Occurrences(log, "setting up entry - " + std::string(kEmail)), 2) << log;
-  EXPECT_EQ(Occurrences(log, "setting up entry - rival1@example.net"), 2) << log;
+  EXPECT_EQ(Occurrences(log, "setting up entry - " + Masked(kEmail)), 2) << log;
+  EXPECT_EQ(Occurrences(log, "setting up entry - " + Masked(Rival(1))), 2) << log;
   EXPECT_EQ(Occurrences(log, "is view active? - True"), 2) << log;
   EXPECT_EQ(Prefs().value("saved_email", ""), kEmail);
   EXPECT_EQ(Prefs().value("saved_score", 0), score);
@@ -345,7 +373,7 @@ TEST_F(LeaderboardEndToEndTest, AResultLostWhileTheServerIsDownArrivesOnceAfterA
   // Both again. The game resends after 20 s of game time, which stands still on the result
   // screen, so the player keeps playing: a new run whenever one ends.
   const std::string record =
-      std::string(kEmail) + " " + std::to_string(score) + " " + prefs.value("pending_date", "");
+      Masked(kEmail) + " " + std::to_string(score) + " " + prefs.value("pending_date", "");
   ASSERT_TRUE(server.Start()) << server.Log();
   const GameRun resent = Play(RunAfterRun(3000), 3000);
   ASSERT_EQ(resent.exitCode, 0) << resent.output;
@@ -441,10 +469,12 @@ TEST_F(LeaderboardEndToEndTest, AKillAfterAnyWriteOfARunsEndLosesNoResultAndSend
     last = number;
   }
   ASSERT_GT(first, 0) << ReadFile(writeLog);
-  EXPECT_EQ(Occurrences(server.Log(), "Stored result whole@example.org "), 1) << server.Log();
+  EXPECT_EQ(Occurrences(server.Log(), "Stored result " + Masked("whole@example.org") + " "), 1)
+      << server.Log();
 
   for (long write = first; write <= last; ++write) {
-    const std::string email = "killed" + std::to_string(write) + "@example.org";
+    // Three digits first: the server's log shows only the first three characters.
+    const std::string email = fmt::format("{:03}-killed@example.org", write);
     startAs(email);
     extraEnvironment = KillAfterWrite(write, work.path() / "ignored.txt");
     const GameRun killed = Play(run, frames);
@@ -452,7 +482,7 @@ TEST_F(LeaderboardEndToEndTest, AKillAfterAnyWriteOfARunsEndLosesNoResultAndSend
     extraEnvironment.clear();
     const GameRun restarted = Play("", restartFrames);
     ASSERT_EQ(restarted.exitCode, 0) << restarted.output;
-    EXPECT_EQ(Occurrences(server.Log(), "Stored result " + email + " "), 1)
+    EXPECT_EQ(Occurrences(server.Log(), "Stored result " + Masked(email) + " "), 1)
         << "killed after write " << write << " of " << first << ".." << last << "\n"
         << restarted.Log();
     EXPECT_EQ(server.StoredScoreOf(email), score) << "killed after write " << write;

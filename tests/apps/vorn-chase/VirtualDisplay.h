@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/apps/vorn-chase/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 namespace vorn_test {
 

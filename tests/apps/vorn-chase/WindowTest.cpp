@@ -20,7 +20,7 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Prefs.h"
 #include "engine/resources/ResourcePath.h"
-#include "tests/apps/vorn-chase/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/apps/vorn-chase/GameProcess.h"
 #include "tests/apps/vorn-chase/VirtualDisplay.h"
 

@@ -2,10 +2,13 @@
 // token never go on the command line) and its output in files; stopped when the object goes.
 #pragma once
 
+#include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +16,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -26,17 +30,13 @@ class ChildProcess {
   ChildProcess(const std::string& executable, std::vector<std::string> arguments,
                const Environment& environment, const std::filesystem::path& out,
                const std::filesystem::path& err) {
-    _pid = fork();
-    if (_pid < 0) throw std::runtime_error("fork failed");
-    if (_pid == 0) {
-      if (!freopen(out.c_str(), "a", stdout) || !freopen(err.c_str(), "a", stderr)) _exit(126);
-      for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
-      std::vector<char*> argv{const_cast<char*>(executable.c_str())};
-      for (std::string& argument : arguments) argv.push_back(argument.data());
-      argv.push_back(nullptr);
-      execv(executable.c_str(), argv.data());
-      _exit(127);
-    }
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    constexpr int kAppend = O_WRONLY | O_CREAT | O_APPEND;
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), kAppend, 0600);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), kAppend, 0600);
+    _pid = Spawn(executable, std::move(arguments), environment, files);
+    posix_spawn_file_actions_destroy(&files);
   }
   ~ChildProcess() { Stop(); }
   ChildProcess(const ChildProcess&) = delete;
@@ -69,6 +69,40 @@ class ChildProcess {
     double user = 0, system = 0;
     fields >> user >> system;
     return std::chrono::duration<double>((user + system) / static_cast<double>(sysconf(_SC_CLK_TCK)));
+  }
+
+  // Starts `executable` with this process's environment and `environment` set over it, its
+  // descriptors arranged by `files`. Spawned, not forked and then set up: between a fork and the
+  // exec the child may only make async-signal-safe calls, since another thread of the test may
+  // have held a lock (the allocator's, a stream's) at the fork, and setenv or freopen would then
+  // wait for ever.
+  static pid_t Spawn(const std::string& executable, std::vector<std::string> arguments,
+                     const Environment& environment, const posix_spawn_file_actions_t& files) {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) {
+      const std::string_view entry(*variable);
+      const std::string_view name = entry.substr(0, entry.find('='));
+      const bool changed =
+          std::any_of(environment.begin(), environment.end(),
+                      [&](const auto& change) { return change.first == name; });
+      if (!changed) variables.emplace_back(entry);
+    }
+    for (const auto& [name, value] : environment) variables.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& variable : variables) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::vector<char*> argv{const_cast<char*>(executable.c_str())};
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, executable.c_str(), &files, nullptr, argv.data(), envp.data()) != 0)
+      throw std::runtime_error("cannot start " + executable);
+    return pid;
+  }
+
+  // Sends `signal` to the process while it runs.
+  void Signal(int signal) const {
+    if (_pid > 0 && !_exited) kill(_pid, signal);
   }
 
   // SIGTERM, then SIGKILL when the process has not ended within ten seconds.
