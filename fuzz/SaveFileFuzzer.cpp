@@ -28,12 +28,15 @@ std::string FileAround(const std::string& payload) {
 
 void Check(const std::string& bytes) {
   PlayerStats stats;
+  bool adjusted = false;
   try {
-    stats = PlayerStatsSave::Decode(bytes);
+    stats = PlayerStatsSave::Decode(bytes, &adjusted);
   } catch (const SaveFormatError&) {
     return;
   }
-  vorn_fuzz::Require(PlayerStatsSave::Encode(stats) == bytes, "a decoded record encodes back");
+  // A record fitted to the content drops or lowers entries; any other encodes back as it was.
+  vorn_fuzz::Require(adjusted || PlayerStatsSave::Encode(stats) == bytes,
+                     "a decoded record encodes back");
   stats.FightMultiplyer();
   stats.ExtraBeerLength();
   stats.ExtraShavaLength();

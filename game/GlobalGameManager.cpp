@@ -33,7 +33,9 @@ void GlobalGameManager::LoadOrCreateRecord() {
   try {
     bytes = engine::AtomicFile::Read(savePath);
     if (bytes) {
-      PlayerStats = PlayerStatsSave::Decode(*bytes);
+      bool adjusted = false;
+      PlayerStats = PlayerStatsSave::Decode(*bytes, &adjusted);
+      if (adjusted) KeepCopyBeforeUpdate(*bytes);
       return;
     }
   } catch (const std::exception& e) {
@@ -43,6 +45,18 @@ void GlobalGameManager::LoadOrCreateRecord() {
                         savePath.string(), e.what(), aside.string());
   }
   PlayerStats = ::PlayerStats(true);
+}
+
+// The record as the older content had it, beside the save, in case the update is rolled back.
+void GlobalGameManager::KeepCopyBeforeUpdate(const std::string& bytes) const {
+  const auto copy = engine::AtomicFile::StampedNameBeside(savePath, "before-update");
+  try {
+    engine::AtomicFile::Write(copy, bytes);
+    engine::Log::Warningf("The save was made for other content; it is kept as it was in {}",
+                          copy.string());
+  } catch (const std::exception& e) {
+    engine::Log::Errorf("Could not keep the save as it was in {}: {}", copy.string(), e.what());
+  }
 }
 
 void GlobalGameManager::OnUpdate() {

@@ -58,6 +58,7 @@ class GlobalGameManager : public engine::Component {
 
  private:
   void LoadOrCreateRecord();
+  void KeepCopyBeforeUpdate(const std::string& bytes) const;
   void LoadLeaderboardRecord();
 
   inline static engine::Ref<GlobalGameManager> _instance;

@@ -157,8 +157,9 @@ void EndGameScreen::MinigameFinished(bool win) {
     analytics.SendDesignEvent(
         AnalyticsData::COINS_COUNT_ID,
         static_cast<float>(GlobalGameManager::Instance()->PlayerStats.CurrentScore()));
+    // Game time: the pauses and the frozen end screens of earlier runs are not play.
     analytics.SendDesignEvent(AnalyticsData::DEATH_TIME_ID,
-                              static_cast<float>(engine::Time::realtimeSinceStartup()));
+                              static_cast<float>(engine::Time::time()));
     GameOver(false);
     return;
   }

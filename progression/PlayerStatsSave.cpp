@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/core/Log.h"
 #include "game/GameResources.h"
 #include "progression/UpgradeAsset.h"
 
@@ -87,13 +88,14 @@ std::string PlayerStatsSave::Encode(const PlayerStats& stats) {
   return file.out;
 }
 
-PlayerStats PlayerStatsSave::Decode(std::string_view bytes) {
+PlayerStats PlayerStatsSave::Decode(std::string_view bytes, bool* adjusted) {
   std::vector<size_t> levelsById;
   for (const auto& upgrade : GameResources::Upgrades()) levelsById.push_back(upgrade->Levels.size());
-  return Decode(bytes, levelsById);
+  return Decode(bytes, levelsById, adjusted);
 }
 
-PlayerStats PlayerStatsSave::Decode(std::string_view bytes, const std::vector<size_t>& levelsById) {
+PlayerStats PlayerStatsSave::Decode(std::string_view bytes, const std::vector<size_t>& levelsById,
+                                    bool* adjusted) {
   if (bytes.size() < kHeaderSize + kChecksumSize) throw SaveFormatError("the file is too short");
   if (bytes.substr(0, 4) != kMagic) throw SaveFormatError("not a save file");
   Reader header(bytes.substr(4, kHeaderSize - 4));
@@ -111,22 +113,37 @@ PlayerStats PlayerStatsSave::Decode(std::string_view bytes, const std::vector<si
   stats.currentScore = in.I32();
   const int32_t count = in.I32();
   if (count < 0 || count > kMaxUpgrades) throw SaveFormatError("bad upgrade count");
+  bool changed = false;
   for (int32_t i = 0; i < count; ++i) {
     UpgradeInstance upgrade;
     upgrade.upgradeId = in.I32();
     upgrade.lvl = in.I32();
-    // Ids and levels index the assets' lists later on.
-    if (upgrade.upgradeId < 0 || static_cast<size_t>(upgrade.upgradeId) >= levelsById.size())
-      throw SaveFormatError(fmt::format("upgrade {} has unknown id {}", i, upgrade.upgradeId));
-    if (upgrade.lvl < 0 || static_cast<size_t>(upgrade.lvl) > levelsById[upgrade.upgradeId])
-      throw SaveFormatError(fmt::format("upgrade {} has level {} of {}", upgrade.upgradeId,
-                                        upgrade.lvl, levelsById[upgrade.upgradeId]));
+    // No file the game wrote holds these.
+    if (upgrade.upgradeId < 0) throw SaveFormatError(fmt::format("upgrade {} has id {}", i, upgrade.upgradeId));
+    if (upgrade.lvl < 0)
+      throw SaveFormatError(fmt::format("upgrade {} has level {}", upgrade.upgradeId, upgrade.lvl));
+    // Content updates shift ids and levels; ids and levels index the assets' lists later on.
+    if (static_cast<size_t>(upgrade.upgradeId) >= levelsById.size()) {
+      engine::Log::Warningf("The save names upgrade {} at level {}, which the content no longer has: "
+                            "that entry is dropped",
+                            upgrade.upgradeId, upgrade.lvl);
+      changed = true;
+      continue;
+    }
+    if (const size_t last = levelsById[upgrade.upgradeId]; static_cast<size_t>(upgrade.lvl) > last) {
+      engine::Log::Warningf("The save has upgrade {} at level {}, above the content's last level {}: "
+                            "it is lowered to {}",
+                            upgrade.upgradeId, upgrade.lvl, last, last);
+      upgrade.lvl = static_cast<int>(last);
+      changed = true;
+    }
     stats.Upgrades.push_back(std::move(upgrade));
   }
   stats.stars = in.I32();
   stats.bestResult = in.I32();
   stats.overallResult = in.I32();
   if (!in.AtEnd()) throw SaveFormatError("unexpected bytes after the record");
+  if (adjusted) *adjusted = changed;
   stats.AdoptUpgrades();
   return stats;
 }

@@ -23,11 +23,15 @@ namespace PlayerStatsSave {
 constexpr unsigned kVersion = 1;
 
 std::string Encode(const PlayerStats& stats);
-// Throws SaveFormatError naming what is wrong (size, magic, version, checksum, counts, an upgrade
-// the assets do not have or a level beyond its asset's levels). `levelsById[id]` is the number
-// of levels of the upgrade asset with that id.
-PlayerStats Decode(std::string_view bytes, const std::vector<size_t>& levelsById);
+// Throws SaveFormatError naming what is wrong with a damaged file (size, magic, version,
+// checksum, counts, a negative id or level). A record that only no longer fits the content (an
+// upgrade the assets do not have any more, a level beyond its asset's levels) keeps everything
+// else: the entry is dropped or its level lowered to the last, each with a warning in the log,
+// and `adjusted` (when given) is set. `levelsById[id]` is the number of levels of the upgrade
+// asset with that id.
+PlayerStats Decode(std::string_view bytes, const std::vector<size_t>& levelsById,
+                   bool* adjusted = nullptr);
 // Checked against the upgrade assets of the content.
-PlayerStats Decode(std::string_view bytes);
+PlayerStats Decode(std::string_view bytes, bool* adjusted = nullptr);
 
 }  // namespace PlayerStatsSave

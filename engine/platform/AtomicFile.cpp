@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <ctime>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -136,9 +137,23 @@ int RemoveStaleTemporaries(const fs::path& folder) {
   return removed;
 }
 
+fs::path StampedNameBeside(const fs::path& path, std::string_view kind) {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  ::gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+  for (int copy = 1;; ++copy) {
+    fs::path name = path;
+    name += "." + std::string(stamp) + (copy > 1 ? "-" + std::to_string(copy) : "") + "." +
+            std::string(kind);
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(name, error))) return name;
+  }
+}
+
 fs::path KeepAside(const fs::path& path) {
-  fs::path aside = path;
-  aside += ".corrupt";
+  const fs::path aside = StampedNameBeside(path, "corrupt");
   if (::rename(path.c_str(), aside.c_str()) != 0) Fail("cannot keep file aside", path, errno);
   return aside;
 }

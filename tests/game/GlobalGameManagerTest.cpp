@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Prefs.h"
+#include "progression/PlayerStatsSave.h"
 #include "tests/support/GameManagerFixture.h"
 #include "tests/support/UpgradeContent.h"
 
@@ -24,6 +25,16 @@ struct GlobalGameManagerTest : testing::Test {
     engine::Prefs::Install(std::make_unique<engine::PreferenceStore>(prefsPath()));
   }
   ~GlobalGameManagerTest() override { engine::Prefs::Reset(); }
+  // The contents of the files beside the save named `<prefix>...<suffix>`.
+  std::vector<std::string> CopiesBeside(const std::string& prefix, const std::string& suffix) const {
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with(prefix) && name.ends_with(suffix))
+        copies.push_back(engine::AtomicFile::Read(entry.path()).value_or(""));
+    }
+    return copies;
+  }
 };
 
 TEST_F(GlobalGameManagerTest, FirstStartMakesANewRecordAndQuitWritesIt) {
@@ -54,11 +65,47 @@ TEST_F(GlobalGameManagerTest, AnUnreadableSaveIsKeptAsideAndTheGameStartsAfresh)
   engine::LogCapture log;
   GameManagerFixture game(data);
   EXPECT_EQ(game.stats().stars, 2);
-  EXPECT_TRUE(std::filesystem::exists(data.path() / "Save.save.corrupt"));
+  EXPECT_EQ(CopiesBeside("Save.save.", ".corrupt"), std::vector<std::string>{"not a record"});
   EXPECT_FALSE(std::filesystem::exists(savePath()));
   EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
                           [](const engine::LogLine& l) { return l.level == engine::LogLevel::Error; }),
             1);
+}
+
+// A content update that took an upgrade away or shortened one costs that entry, not the record;
+// the file as it was is kept beside the save on the load that changed it, and only then.
+TEST_F(GlobalGameManagerTest, ARecordMadeForOtherContentKeepsItsStarsAndResults) {
+  PlayerStats older;
+  older.stars = 9;
+  older.bestResult = 13463;
+  older.overallResult = 50000;
+  for (const auto [id, lvl] : {std::pair{0, 3}, std::pair{1, 4}, std::pair{2, 1}}) {
+    UpgradeInstance upgrade;
+    upgrade.upgradeId = id;
+    upgrade.lvl = lvl;
+    older.Upgrades.push_back(upgrade);
+  }
+  const std::string bytes = PlayerStatsSave::Encode(older);
+  engine::AtomicFile::Write(savePath(), bytes);
+  {
+    engine::LogCapture log;
+    GameManagerFixture game(data);
+    EXPECT_EQ(game.stats().stars, 9);
+    EXPECT_EQ(game.stats().bestResult, 13463);
+    EXPECT_EQ(game.stats().overallResult, 50000);
+    ASSERT_EQ(game.stats().Upgrades.size(), 2u) << "the upgrade the content lost is dropped";
+    EXPECT_EQ(game.stats().Upgrades[0].lvl, 3);
+    EXPECT_EQ(game.stats().Upgrades[1].lvl, 1) << "lowered to the asset's last level";
+    EXPECT_TRUE(log.Contains("The save names upgrade 2 at level 1, which the content no longer "
+                             "has: that entry is dropped"));
+    EXPECT_TRUE(log.Contains("The save has upgrade 1 at level 4, above the content's last level "
+                             "1: it is lowered to 1"));
+  }
+  EXPECT_EQ(CopiesBeside("Save.save.", ".before-update"), std::vector<std::string>{bytes});
+  EXPECT_TRUE(CopiesBeside("Save.save.", ".corrupt").empty());
+  GameManagerFixture again(data);
+  EXPECT_EQ(again.stats().stars, 9);
+  EXPECT_EQ(CopiesBeside("Save.save.", ".before-update").size(), 1u);
 }
 
 TEST_F(GlobalGameManagerTest, LosingFocusOrGoingToTheBackgroundWritesTheRecord) {

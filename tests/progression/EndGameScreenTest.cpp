@@ -133,9 +133,19 @@ TEST_F(EndGameScreenTest, AScoreNoBetterThanTodaysBestSendsNothing) {
 
 TEST_F(EndGameScreenTest, ALostFightReportsTheRunAndEndsIt) {
   screens.stats().SetCurrentScore(80);
+  // A paused stretch is real time but not game time.
+  engine::Time::SetTimeScale(0);
+  for (int frame = 0; frame < 60; ++frame) screens.app().RunFrame();
+  engine::Time::SetTimeScale(1);
+  screens.app().RunFrame();
   endGame.MinigameFinished(false);
   EXPECT_EQ(eventsNamed("Coins picked up"), 2) << "once from the fight, once from the panel";
-  EXPECT_EQ(eventsNamed("Death time"), 1);
+  ASSERT_EQ(eventsNamed("Death time"), 1);
+  for (const auto& event : screens.analytics().Events()) {
+    if (event.id != "Death time") continue;
+    EXPECT_FLOAT_EQ(event.value, static_cast<float>(engine::Time::time()));
+    EXPECT_LT(event.value, engine::Time::unscaledTime() - 0.9);
+  }
   EXPECT_EQ(gameOvers, 1);
 }
 

@@ -55,25 +55,39 @@ TEST(PlayerStatsSave, DamagedFilesAreRejected) {
     EXPECT_THROW(PlayerStatsSave::Decode(bytes, kLevelsById), SaveFormatError) << bytes.size() << " bytes";
 }
 
-// A crafted record must not reach an index the assets do not have; a fully bought upgrade (level
-// equal to the number of levels) is fine.
-TEST(PlayerStatsSave, UpgradesTheAssetsDoNotHaveAreRejected) {
+// A record that only no longer fits the content keeps everything else: an unknown upgrade is
+// dropped, a level beyond its asset's lowered to the last; a negative id or level, which no file
+// the game wrote holds, makes the file damaged. A fully bought upgrade (level equal to the number
+// of levels) is fine.
+TEST(PlayerStatsSave, EntriesTheContentNoLongerHasAreDroppedOrLowered) {
   struct Case {
     int id, lvl;
-    bool valid;
+    bool damaged, adjusted;
+    size_t upgrades;
+    int firstLevel;
   };
-  for (const Case c : {Case{2, 5, true}, Case{0, 0, true}, Case{2, 6, false}, Case{1, -1, false},
-                       Case{3, 0, false}, Case{-1, 0, false}}) {
+  const Case cases[] = {
+      {2, 5, false, false, 3, 5},  {0, 0, false, false, 3, 0}, {2, 6, false, true, 3, 5},
+      {3, 0, false, true, 2, 2},   {1, -1, true, false, 0, 0}, {-1, 0, true, false, 0, 0},
+  };
+  for (const Case& c : cases) {
     PlayerStats stats = SampleRecord();
     stats.Upgrades[0].upgradeId = c.id;
     stats.Upgrades[0].lvl = c.lvl;
     const std::string bytes = PlayerStatsSave::Encode(stats);
-    if (c.valid) {
-      EXPECT_NO_THROW(PlayerStatsSave::Decode(bytes, kLevelsById)) << c.id << " " << c.lvl;
-    } else {
+    if (c.damaged) {
       EXPECT_THROW(PlayerStatsSave::Decode(bytes, kLevelsById), SaveFormatError)
           << c.id << " " << c.lvl;
+      continue;
     }
+    bool adjusted = !c.adjusted;
+    const PlayerStats read = PlayerStatsSave::Decode(bytes, kLevelsById, &adjusted);
+    EXPECT_EQ(adjusted, c.adjusted) << c.id << " " << c.lvl;
+    EXPECT_EQ(read.stars, 5);
+    EXPECT_EQ(read.bestResult, 900);
+    EXPECT_EQ(read.overallResult, 12345);
+    ASSERT_EQ(read.Upgrades.size(), c.upgrades) << c.id << " " << c.lvl;
+    EXPECT_EQ(read.Upgrades[0].lvl, c.firstLevel) << c.id << " " << c.lvl;
   }
 }
 

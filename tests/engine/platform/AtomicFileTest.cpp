@@ -1,6 +1,8 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <gtest/gtest.h>
+
+#include <regex>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -111,13 +113,23 @@ TEST(AtomicFileTest, TemporariesOfWritersThatAreGoneAreRemoved) {
                                             "x.tmp-" + dead + "-"}));
 }
 
-TEST(AtomicFileTest, KeepAsideReplacesAnOlderCorruptCopy) {
+// Each copy kept aside has its own stamped name: a second corruption, also within the same
+// second, keeps the first copy.
+TEST(AtomicFileTest, EachCopyKeptAsideKeepsItsOwnName) {
   TemporaryFolder folder;
-  AtomicFile::Write(folder / "prefs.json.corrupt", "older");
-  AtomicFile::Write(folder / "prefs.json", "broken");
-  EXPECT_EQ(AtomicFile::KeepAside(folder / "prefs.json"), folder / "prefs.json.corrupt");
+  AtomicFile::Write(folder / "prefs.json", "first");
+  const fs::path first = AtomicFile::KeepAside(folder / "prefs.json");
+  AtomicFile::Write(folder / "prefs.json", "second");
+  const fs::path second = AtomicFile::KeepAside(folder / "prefs.json");
+  EXPECT_NE(first, second);
   EXPECT_FALSE(fs::exists(folder / "prefs.json"));
-  EXPECT_EQ(AtomicFile::Read(folder / "prefs.json.corrupt"), "broken");
+  EXPECT_EQ(AtomicFile::Read(first), "first");
+  EXPECT_EQ(AtomicFile::Read(second), "second");
+  const std::regex stamped(R"(prefs\.json\.\d{8}-\d{6}(-\d+)?\.corrupt)");
+  for (const fs::path& copy : {first, second}) {
+    EXPECT_EQ(copy.parent_path(), folder.Path());
+    EXPECT_TRUE(std::regex_match(copy.filename().string(), stamped)) << copy;
+  }
 }
 
 TEST(AtomicFileTest, KeepAsideOfAMissingFileThrows) {

@@ -77,6 +77,15 @@ TEST(PreferenceStoreTest, RefusesValuesTheFileCouldNotHold) {
 class FilePreferenceStoreTest : public testing::Test {
  protected:
   fs::path File() const { return _folder / "prefs.json"; }
+  bool ACopyKeptAsideHolds(const std::string& contents) const {
+    for (const auto& entry : fs::directory_iterator(_folder.Path())) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("prefs.json.") && name.ends_with(".corrupt") &&
+          AtomicFile::Read(entry.path()) == contents)
+        return true;
+    }
+    return false;
+  }
   test::TemporaryFolder _folder;
 };
 
@@ -113,7 +122,7 @@ TEST_F(FilePreferenceStoreTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpt
     LogCapture log;
     PreferenceStore store(File());
     EXPECT_FALSE(store.HasKey("Tutorial")) << content;
-    EXPECT_EQ(AtomicFile::Read(_folder / "prefs.json.corrupt"), content);
+    EXPECT_TRUE(ACopyKeptAsideHolds(content)) << content;
     EXPECT_FALSE(fs::exists(File())) << content;
     ASSERT_FALSE(log.Lines().empty()) << content;
     EXPECT_EQ(log.Lines().front().level, LogLevel::Error) << content;
