@@ -26,23 +26,13 @@ EmailPattern::EmailPattern(std::string_view pattern) : _compiled(std::make_uniqu
 
 EmailPattern::~EmailPattern() = default;
 
-namespace {
-
-// Characters of UTF-8 text, counting each lead byte; stops counting past `limit`.
-size_t CharactersUpTo(std::string_view text, size_t limit) {
-  size_t characters = 0;
-  for (const char c : text) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++characters > limit) break;
-  }
-  return characters;
+bool EmailPattern::IsTooLong(std::string_view text) {
+  if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+  return text.size() > kMaxAddressBytes;
 }
 
-}  // namespace
-
 bool EmailPattern::Matches(std::string_view text) const {
-  std::string_view address = text;
-  if (!address.empty() && address.back() == '\n') address.remove_suffix(1);
-  if (CharactersUpTo(address, kMaxAddressCharacters) > kMaxAddressCharacters) return false;
+  if (IsTooLong(text)) return false;
   pcre2_match_data* match = pcre2_match_data_create_from_pattern(_compiled->code, nullptr);
   if (!match) throw std::bad_alloc();
   // Negative results are "no match" or an error such as invalid UTF-8; both reject the text.

@@ -20,9 +20,13 @@ class EmailPattern {
   EmailPattern(const EmailPattern&) = delete;
   EmailPattern& operator=(const EmailPattern&) = delete;
 
-  // The longest address there is (RFC 5321), in characters, not counting a final line break.
-  static constexpr size_t kMaxAddressCharacters = 254;
+  // The longest address there is (RFC 5321), in bytes of UTF-8, not counting a final line break:
+  // the server's cap in the server's unit, so the panel refuses what the server would refuse (a
+  // Cyrillic letter takes two bytes).
+  static constexpr size_t kMaxAddressBytes = 254;
 
+  // True for text longer than an address can be.
+  static bool IsTooLong(std::string_view text);
   // False as well for text that is not valid UTF-8, and, without matching, for text longer than
   // an address can be: a long paste must not cost a backtracking match at every keystroke.
   bool Matches(std::string_view text) const;

@@ -86,12 +86,6 @@ LeaderboardConfig LeaderboardConfig::Load(const engine::EnvironmentLookup& envir
   LeaderboardConfig config;
   config.apiEndpoint = UsableEndpoint(setting("VORN_LEADERBOARD_URL", kEndpointKey));
   config.apiAuthorization = setting("VORN_LEADERBOARD_TOKEN", kTokenKey);
-  if (std::string ca = setting("VORN_LEADERBOARD_CA", kCaFileKey); !ca.empty()) {
-    config.caFile = ca;
-    if (!std::filesystem::exists(*config.caFile)) {
-      engine::Log::Warningf("Leaderboard CA file {} does not exist", ca);
-    }
-  }
   config.userAgreementUrl = setting("VORN_USER_AGREEMENT_URL", kAgreementKey);
   if (config.apiEndpoint.empty()) {
     engine::Log::Warningf(
@@ -100,6 +94,20 @@ LeaderboardConfig LeaderboardConfig::Load(const engine::EnvironmentLookup& envir
         file.string());
   } else if (config.apiAuthorization.empty()) {
     engine::Log::Warning("Leaderboard token is not set; the server will refuse the requests");
+  }
+  if (std::string ca = setting("VORN_LEADERBOARD_CA", kCaFileKey); !ca.empty()) {
+    config.caFile = ca;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(*config.caFile, error);
+    if (error && status.type() != std::filesystem::file_type::not_found) {
+      // A name too long, a loop of links, a folder not ours: no certificate can be read there.
+      engine::Log::Errorf("Leaderboard CA file {} cannot be used ({}): the leaderboard is off and "
+                          "results wait to be sent later",
+                          ca, error.message());
+      config.apiEndpoint.clear();
+    } else if (!std::filesystem::exists(status)) {
+      engine::Log::Warningf("Leaderboard CA file {} does not exist", ca);
+    }
   }
   return config;
 }

@@ -109,8 +109,7 @@ void PendingResults::Submit(const std::string& email, int score, const std::stri
       [this, host, record, onSent = std::move(onSent), onFailed = std::move(onFailed)](
           Outcome outcome, int status, const std::string& reason) {
         if (host) {
-          if (outcome == Outcome::Stored) ClearIfStillStored(record);
-          if (outcome == Outcome::Refused) Refused(record, {outcome, status, reason});
+          Answered(record, {outcome, status, reason});
           // Whatever is still owed waits for the resend chain.
           if (AnyKeyStored()) StartResending();
         }
@@ -154,6 +153,11 @@ void PendingResults::ClearIfStillStored(const Record& sent) {
   }
 }
 
+void PendingResults::Answered(const Record& sent, const Answer& answer) {
+  if (answer.outcome == Outcome::Stored) ClearIfStillStored(sent);
+  if (answer.outcome == Outcome::Refused) Refused(sent, answer);
+}
+
 bool PendingResults::Refused(const Record& sent, const Answer& answer) {
   const std::string file = RefusedResults::File().string();
   if (!RefusedResults::Keep(sent.email, sent.score, sent.date, answer.status, answer.reason)) {
@@ -182,25 +186,20 @@ engine::Routine PendingResults::TrySendPendingData(std::shared_ptr<bool> running
       continue;
     }
     const Record sent = *found.record;
-    // The answer may come after the chain is gone; it then lands here unseen.
-    const auto answer = std::make_shared<std::optional<Answer>>();
-    LeaderboardApi::SendResult(sent.email, sent.score, sent.date,
-                               [answer](Outcome outcome, int status, const std::string& reason) {
-                                 *answer = Answer{outcome, status, reason};
-                               });
+    // Handled as it comes, also during the quit's grace for answers on their way; the chain
+    // goes on once it has come.
+    const auto answered = std::make_shared<bool>(false);
+    const engine::Ref<engine::Component> host(&_host);
+    LeaderboardApi::SendResult(
+        sent.email, sent.score, sent.date,
+        [this, host, sent, answered](Outcome outcome, int status, const std::string& reason) {
+          *answered = true;
+          if (!host) return;
+          if (outcome == Outcome::TryLater) engine::Log::Info("Could not send data, retry in 20 sec.");
+          Answered(sent, {outcome, status, reason});
+        });
     // Named: g++ 12 destroys a temporary awaiter of a loop's co_await twice.
-    engine::WaitUntil answered{[answer] { return answer->has_value(); }};
-    co_await answered;
-    switch ((*answer)->outcome) {
-      case Outcome::Stored:
-        ClearIfStillStored(sent);
-        break;
-      case Outcome::Refused:
-        Refused(sent, **answer);
-        break;
-      case Outcome::TryLater:
-        engine::Log::Info("Could not send data, retry in 20 sec.");
-        break;
-    }
+    engine::WaitUntil arrived{[answered] { return *answered; }};
+    co_await arrived;
   }
 }

@@ -61,6 +61,8 @@ class PendingResults {
   static bool SetAsideBroken(const std::string& fault);
   // Clears the stored record if it is still `sent`; a higher one that replaced it is still owed.
   void ClearIfStillStored(const Record& sent);
+  // Clears a stored record, or keeps a refused one aside; a record to try later stays.
+  void Answered(const Record& sent, const Answer& answer);
   // Keeps a record the server refused among the refused results and clears it; false, and the
   // record stays owed, when the refused results cannot be written.
   bool Refused(const Record& sent, const Answer& answer);

@@ -23,6 +23,7 @@ VORN_TYPE(TestAuthorization) {
   t.Field("_leaderBoardScreenToday", &TestAuthorization::_leaderBoardScreenToday);
   t.Field("toggle", &TestAuthorization::toggle);
   t.Field("buttonBlocker", &TestAuthorization::buttonBlocker);
+  t.Field("addressTooLong", &TestAuthorization::addressTooLong);
   t.Method("TryAuthorize", &TestAuthorization::TryAuthorize);
   t.Method("OpenUserAgreement", &TestAuthorization::OpenUserAgreement);
 }
@@ -151,6 +152,8 @@ void TestAuthorization::SetSendInteractable(bool interactable) {
 
 void TestAuthorization::UpdateBlocker() {
   buttonBlocker->SetActive(!ValidateInput());
+  if (engine::GameObject* hint = addressTooLong.Get())
+    hint->SetActive(EmailPattern::IsTooLong(_emailField->text));
 }
 
 bool TestAuthorization::ValidateInput() const {

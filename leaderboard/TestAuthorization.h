@@ -34,6 +34,8 @@ class TestAuthorization : public engine::Component {
   engine::Ref<LeaderBoardScreen> _leaderBoardScreenToday;
   engine::Ref<engine::Toggle> toggle;
   engine::Ref<engine::GameObject> buttonBlocker;
+  // Says why an address is refused that the server would refuse for its length; optional.
+  engine::Ref<engine::GameObject> addressTooLong;
 
   // --- Run-time state ---
   Leaderboard::Provider leaderboardProvider;

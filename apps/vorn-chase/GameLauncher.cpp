@@ -33,6 +33,7 @@
 #include "engine/sdl/SdlUrlOpener.h"
 #include "game/GameResources.h"
 #include "game/Settings.h"
+#include "ui/SaveNotice.h"
 #include "ui/tuning/TuningPanel.h"
 
 namespace vorn_app {
@@ -68,15 +69,23 @@ void OpenDataAndLog(const AppOptions& options) {
   QuietTerminal::SetUpLog();
 }
 
-// The services the game reaches through the platform facades, backed by the data folder.
-void InstallPlatformServices() {
+// The services the game reaches through the platform facades, backed by the data folder. False
+// when nothing can be written there.
+bool InstallPlatformServices() {
   const std::filesystem::path data = engine::DataDirectory::Path();
   engine::DataDirectory::MakeFilesPrivate(data);
+  const auto problem = engine::DataDirectory::WriteProblem(data);
+  if (problem) {
+    engine::Log::Warningf("Progress cannot be saved: nothing can be written in the data folder {} "
+                          "({}). The game plays on, and what is stored there is left as it is.",
+                          data.string(), *problem);
+  }
   if (const int removed = engine::AtomicFile::RemoveStaleTemporaries(data); removed > 0)
     engine::Log::Infof("Removed {} temporary files left by interrupted writes", removed);
   engine::Prefs::Install(std::make_unique<engine::PreferenceStore>(data / "prefs.json"));
   engine::Analytics::Install(std::make_unique<engine::FileAnalytics>(data / "analytics.jsonl"));
   engine::Http::Install(std::make_unique<engine::CurlHttp>());
+  return !problem;
 }
 
 void SeedRandom(const AppOptions& options) {
@@ -115,10 +124,11 @@ void RunWindow(engine::Application& app, const AppOptions& options) {
   for (long long frame = 0; !app.quitRequested() && (options.frames < 0 || frame < options.frames);
        ++frame) {
     app.RunFrame();
-    if (trace) trace->AfterFrame(app);
+    if (trace) trace->AfterFrame(app, frame + 1 == options.frames || app.quitRequested());
   }
-  if (trace) trace->Finish(app);
-  app.Shutdown();
+  app.Shutdown([&] {
+    if (trace) trace->Finish(app);
+  });
 }
 
 }  // namespace
@@ -131,23 +141,24 @@ void LoadFirstScene(engine::Application& app, const std::filesystem::path& conte
   app.scenes().LoadSceneNow(firstScene);
 }
 
-void InstallDeveloperTools(const AppOptions& options) {
+void InstallOverlays(const AppOptions& options, bool canSave) {
   if (options.dev || !GameResources::GetSettings().IsCheatsDisabled)
     TuningPanel::Install(engine::DataDirectory::Path());
+  if (!canSave) SaveNotice::Show();
 }
 
 int RunGame(const AppOptions& options) {
   try {
     OpenDataAndLog(options);
     SeedRandom(options);
-    InstallPlatformServices();
+    const bool canSave = InstallPlatformServices();
     const std::filesystem::path contentDir = ContentDir(options);
     engine::Log::Infof("Content from {}", contentDir.string());
     const int firstScene = options.dialogHarness ? kDialogHarnessScene : 0;
     if (options.headless) {
       RunHeadless(options, [&](engine::Application& app) {
         LoadFirstScene(app, contentDir, firstScene);
-        InstallDeveloperTools(options);
+        InstallOverlays(options, canSave);
       });
       return 0;
     }
@@ -163,7 +174,7 @@ int RunGame(const AppOptions& options) {
       engine::UrlOpener::Install(std::make_unique<engine::SdlUrlOpener>());
     }
     LoadFirstScene(app, contentDir, firstScene);
-    InstallDeveloperTools(options);
+    InstallOverlays(options, canSave);
     if (options.screenshot) return RunScreenshot(app, sdl, options);
     RunWindow(app, options);
     WindowPrefs::Write(sdl.placement());

@@ -24,7 +24,8 @@ constexpr int kDialogHarnessScene = 9;
 void LoadFirstScene(engine::Application& app, const std::filesystem::path& contentDir,
                     int firstScene = 0);
 
-// The live tuning inspector, with --dev or when the Settings asset enables cheats.
-void InstallDeveloperTools(const AppOptions& options);
+// Over the first scene: the live tuning inspector, with --dev or when the Settings asset enables
+// cheats, and the notice that progress cannot be saved unless `canSave`.
+void InstallOverlays(const AppOptions& options, bool canSave);
 
 }  // namespace vorn_app

@@ -27,10 +27,12 @@ void RunHeadless(const AppOptions& options,
   loadFirstScene(app);
   for (long long frame = 0; frame < options.frames && !app.quitRequested(); ++frame) {
     app.RunFrame();
-    if (trace) trace->AfterFrame(app);
+    if (trace) trace->AfterFrame(app, frame + 1 == options.frames || app.quitRequested());
   }
-  if (trace) trace->Finish(app);
-  app.Shutdown();
+  // The last entry shows the record as the quit books and saves it.
+  app.Shutdown([&] {
+    if (trace) trace->Finish(app);
+  });
 }
 
 }  // namespace vorn_app

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <stdlib.h>
 
+#include <exception>
 #include <fstream>
 #include <string>
 
@@ -37,7 +38,12 @@ bool HasAlsaCard() {
 
 void SetUpLog() {
   engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-  engine::Log::OpenFile(engine::DataDirectory::Path());
+  try {
+    engine::Log::OpenFile(engine::DataDirectory::Path());
+  } catch (const std::exception& error) {
+    // A read-only or full data folder: the game plays, and the terminal still has the log.
+    engine::Log::Warningf("The log is not written to the data folder: {}", error.what());
+  }
   engine::Log::SetMask(LogMask(LeaderboardConfig::Current().apiAuthorization));
   SDL_LogSetOutputFunction(WriteSdlLine, nullptr);
 }

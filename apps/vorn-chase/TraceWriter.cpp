@@ -32,8 +32,8 @@ TraceWriter::TraceWriter(const std::filesystem::path& file, long long everyFrame
   if (!_out) throw std::runtime_error(fmt::format("cannot write the trace to {}", file.string()));
 }
 
-void TraceWriter::AfterFrame(engine::Application& app) {
-  if (app.time().frameCount % _every == 0) Write(app);
+void TraceWriter::AfterFrame(engine::Application& app, bool lastFrame) {
+  if (!lastFrame && app.time().frameCount % _every == 0) Write(app);
 }
 
 void TraceWriter::Finish(engine::Application& app) {

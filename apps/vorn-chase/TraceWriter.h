@@ -16,9 +16,11 @@ class TraceWriter {
   // Throws std::runtime_error when the file cannot be created.
   TraceWriter(const std::filesystem::path& file, long long everyFrames);
 
-  // Called after each frame; writes an entry on every N-th frame.
-  void AfterFrame(engine::Application& app);
-  // Writes the entry of the last frame unless it was just written, and flushes.
+  // Called after each frame; writes an entry on every N-th frame but the last, whose entry is
+  // Finish's.
+  void AfterFrame(engine::Application& app, bool lastFrame);
+  // Writes the entry of the last frame, and flushes. Called after the quit steps, so that the
+  // entry shows what the quit booked and saved.
   void Finish(engine::Application& app);
 
  private:

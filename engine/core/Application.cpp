@@ -140,11 +140,12 @@ long long Application::Run(long long maxFrames) {
   return frames;
 }
 
-void Application::Shutdown() {
+void Application::Shutdown(const std::function<void()>& afterQuitSteps) {
   if (_shutDown) return;
   _shutDown = true;
   if (_httpGraceAtQuit.count() > 0) Http::Settle(_httpGraceAtQuit);
   ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+  if (afterQuitSteps) afterQuitSteps();
   _scenes->UnloadAll();
   _components->Compact();
   _pendingStart.clear();

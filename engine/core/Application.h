@@ -16,6 +16,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <typeinfo>
@@ -53,8 +54,9 @@ class Application {
   void Quit() { _quitRequested = true; }
   bool quitRequested() const { return _quitRequested; }
   // Gives HTTP requests in flight up to the grace to complete (see SetHttpGraceAtQuit), calls
-  // OnApplicationQuit on every live component, then unloads every scene. Runs once.
-  void Shutdown();
+  // OnApplicationQuit on every live component, then `afterQuitSteps` (which sees the scenes as
+  // the quit left them: a trace's last entry), then unloads every scene. Runs once.
+  void Shutdown(const std::function<void()>& afterQuitSteps = {});
   // Real time the quit step waits for HTTP answers on their way; none unless set.
   void SetHttpGraceAtQuit(std::chrono::milliseconds grace) { _httpGraceAtQuit = grace; }
 

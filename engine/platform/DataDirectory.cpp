@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -106,6 +107,19 @@ void DataDirectory::MakeFilesPrivate(const fs::path& folder) {
     if ((now & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none)
       fs::permissions(entry.path(), now & fs::perms::owner_all, error);
   }
+}
+
+std::optional<std::string> DataDirectory::WriteProblem(const fs::path& folder) {
+  const fs::path probe = folder / ".write-check";
+  try {
+    // As large as a save, so that a folder with no room left tells.
+    AtomicFile::Write(probe, std::string(4096, ' '));
+  } catch (const fs::filesystem_error& error) {
+    return error.code().message();
+  }
+  std::error_code ignored;
+  fs::remove(probe, ignored);
+  return std::nullopt;
 }
 
 fs::path DataDirectory::ConfigPath() {

@@ -25,6 +25,9 @@ class DataDirectory {
   // refused results and the copies kept of them) readable by their owner only, as files the game
   // writes now are; files written by older versions may be readable by everyone.
   static void MakeFilesPrivate(const std::filesystem::path& folder);
+  // Why a file cannot be written in `folder` (read-only, full, not ours), found by writing and
+  // removing a small one; nothing when it can.
+  static std::optional<std::string> WriteProblem(const std::filesystem::path& folder);
   // The user's config folder for this game; not created.
   static std::filesystem::path ConfigPath();
 

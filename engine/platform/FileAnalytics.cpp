@@ -1,6 +1,7 @@
 #include "engine/platform/FileAnalytics.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,8 +29,8 @@ std::string UtcNow() {
 
 }  // namespace
 
-FileAnalytics::FileAnalytics(std::filesystem::path file)
-    : _file(std::move(file)), _start(std::chrono::steady_clock::now()) {}
+FileAnalytics::FileAnalytics(std::filesystem::path file, std::size_t maxBytes)
+    : _file(std::move(file)), _maxBytes(maxBytes), _start(std::chrono::steady_clock::now()) {}
 
 FileAnalytics::~FileAnalytics() {
   if (_fd >= 0) ::close(_fd);
@@ -42,7 +43,19 @@ void FileAnalytics::Initialize() {
     Log::Errorf("Analytics file {} could not be opened: {}", _file.string(), std::strerror(errno));
     return;
   }
+  struct stat status {};
+  _bytes = ::fstat(_fd, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
   _warned = false;
+}
+
+void FileAnalytics::Rotate() {
+  ::close(std::exchange(_fd, -1));
+  std::filesystem::path older = _file.parent_path() / _file.stem();
+  older += ".1" + _file.extension().string();
+  if (::rename(_file.c_str(), older.c_str()) != 0)
+    Log::Warningf("Analytics file {} could not be moved to {}: {}", _file.string(), older.string(),
+                  std::strerror(errno));
+  Initialize();
 }
 
 void FileAnalytics::DesignEvent(const std::string& id, float value) {
@@ -58,10 +71,15 @@ void FileAnalytics::DesignEvent(const std::string& id, float value) {
   event["event"] = id;
   event["value"] = value;
   std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  if (_bytes > 0 && _bytes + line.size() > _maxBytes) {
+    Rotate();
+    if (_fd < 0) return;
+  }
   ssize_t written;
   do {
     written = ::write(_fd, line.data(), line.size());
   } while (written < 0 && errno == EINTR);
+  if (written > 0) _bytes += static_cast<std::size_t>(written);
   if (written != static_cast<ssize_t>(line.size()) && !std::exchange(_warned, true)) {
     Log::Errorf("Analytics event {} could not be written to {}: {}", id, _file.string(),
                 written < 0 ? std::strerror(errno) : "short write");

@@ -48,8 +48,15 @@ TEST(EmailPattern, AcceptsAndRejectsAsTheAddressRulesSay) {
   }
 }
 
-// No address is longer than 254 characters, so a longer text is refused before the pattern's
-// backtracking runs over it; a final line break does not count, a multi-byte letter counts once.
+// No address is longer than 254 bytes of UTF-8, the server's cap, so a longer text is refused
+// before the pattern's backtracking runs over it; a final line break does not count, a Cyrillic
+// letter counts twice.
+std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
 TEST(EmailPattern, TextLongerThanAnAddressCanBeIsRejected) {
   const std::string domain = "@example.com";  // 12 characters
   struct Case {
@@ -60,7 +67,10 @@ TEST(EmailPattern, TextLongerThanAnAddressCanBeIsRejected) {
       {std::string(242, 'a') + domain, true},
       {std::string(242, 'a') + domain + "\n", true},
       {std::string(243, 'a') + domain, false},
-      {"user@bя" + std::string(244, 'b') + ".ru", true},  // 'я': two bytes, one character
+      {"user@bя" + std::string(243, 'b') + ".ru", true},   // 'я': two bytes; 254 in all
+      {"user@bя" + std::string(244, 'b') + ".ru", false},  // 254 characters, 255 bytes
+      {"user@b" + Repeated("я", 122) + "b.ru", true},      // 132 characters, 254 bytes
+      {"user@b" + Repeated("я", 123) + "b.ru", false},     // 133 characters, 256 bytes
       {std::string(10'000, 'a') + domain, false},
   };
   const EmailPattern pattern;

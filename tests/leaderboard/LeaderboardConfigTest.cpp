@@ -90,3 +90,30 @@ TEST_F(LeaderboardConfigTest, BadLinesAreReportedWithoutTheirText) {
 }
 
 }  // namespace
+
+namespace {
+
+// A CA path the file system refuses (a name over 255 bytes, a loop of links) is a configuration
+// error, not a crash: the game plays offline and says why.
+TEST_F(LeaderboardConfigTest, ACaPathTheFileSystemRefusesTurnsTheLeaderboardOff) {
+  std::filesystem::create_symlink(folder / "loop-b", folder / "loop-a");
+  std::filesystem::create_symlink(folder / "loop-a", folder / "loop-b");
+  const std::string refused[] = {(folder / std::string(300, 'c')).string(),
+                                 (folder / "loop-a" / "ca.pem").string()};
+  for (const std::string& ca : refused) {
+    environment = {{"VORN_LEADERBOARD_URL", "https://lb.example/api/users/"},
+                   {"VORN_LEADERBOARD_TOKEN", kToken},
+                   {"VORN_LEADERBOARD_CA", ca}};
+    engine::LogCapture log;
+    LeaderboardConfig config;
+    ASSERT_NO_THROW(config = LeaderboardConfig::Load(Environment(), folder / "absent.conf"));
+    EXPECT_EQ(config.apiEndpoint, "") << ca;
+    bool said = false;
+    for (const engine::LogLine& line : log.Lines())
+      said |= line.level == engine::LogLevel::Error &&
+              line.text.find("cannot be used") != std::string::npos;
+    EXPECT_TRUE(said) << ca;
+  }
+}
+
+}  // namespace

@@ -53,6 +53,7 @@ class TestAuthorizationTest : public LeaderboardTest {
     panel._emailFieldConfirm = &part("EmailConfirm")->AddComponent<engine::InputField>();
     panel.toggle = &part("Agreement")->AddComponent<engine::Toggle>();
     panel.buttonBlocker = part("Blocker");
+    panel.addressTooLong = part("AddressTooLong");
     panel._leaderBoardScreen = &CreateScreen(content, "AllTime");
     panel._leaderBoardScreenToday = &CreateScreen(content, "Today");
     dormant.Wake();
@@ -114,6 +115,30 @@ TEST_F(TestAuthorizationTest, TheBlockerCoversSendUntilTheInputIsAcceptable) {
   }
   panel.toggle->SetIsOn(false);
   EXPECT_TRUE(panel.buttonBlocker->activeSelf()) << "the toggle's own change counts too";
+}
+
+// The panel holds addresses to the server's cap, 254 bytes: one with a Cyrillic domain that has
+// fewer characters but more bytes is refused here, with the panel's own word why, rather than by
+// the server after it was stored.
+TEST_F(TestAuthorizationTest, AnAddressOverTheServersCapIsRefusedWithTheReason) {
+  CreateManager();
+  TestAuthorization& panel = CreatePanel();
+  Open(panel);
+  panel.toggle->SetIsOn(true);
+  const auto address = [](int cyrillicLetters) {
+    std::string domain;
+    for (int i = 0; i < cyrillicLetters; ++i) domain += "д";
+    return "user@b" + domain + "b.ru";
+  };
+  const std::string fits = address(122);  // 132 characters, 254 bytes
+  const std::string over = address(123);  // 133 characters, 256 bytes
+  ASSERT_EQ(fits.size(), 254u);
+  Type(panel, over, over);
+  EXPECT_TRUE(panel.buttonBlocker->activeSelf());
+  EXPECT_TRUE(panel.addressTooLong->activeSelf());
+  Type(panel, fits, fits);
+  EXPECT_FALSE(panel.buttonBlocker->activeSelf()) << fits.size() << " bytes";
+  EXPECT_FALSE(panel.addressTooLong->activeSelf());
 }
 
 TEST_F(TestAuthorizationTest, APlayerWithoutAnAddressSeesTheFields) {

@@ -6,6 +6,9 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/meta/Describe.h"
+#include "engine/meta/TypeInfo.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/meta/Type.h"
 #include "engine/resources/ObjectTemplate.h"
 #include "engine/resources/Resources.h"
@@ -17,6 +20,7 @@
 namespace {
 
 using com::veltorn::common::save::MiscUtil;
+using com::veltorn::common::save::SaveLoadParams;
 using com::veltorn::common::save::SaveProcessorXml;
 using com::veltorn::common::ui::serialization::SaveProcessorView;
 
@@ -31,11 +35,33 @@ std::string StoredForm(const Settings& settings) {
 }  // namespace
 
 bool TuningPanel::LoadSaved(const std::filesystem::path& dataFolder) {
+  const std::filesystem::path file = dataFolder / kFileName;
+  const std::optional<std::string> text = engine::AtomicFile::Read(file);
+  if (!text || text->empty()) return false;
+  SaveProcessorXml processor(*text, SaveLoadParams{false, false});
+  std::vector<std::string> named;
+  for (const pugi::xml_node member : processor.XDoc().document_element().children())
+    if (member.type() == pugi::node_element) named.emplace_back(member.name());
   // Into a fresh record: loading appends to lists, and the asset's lists are already full.
-  auto saved = MiscUtil::TryLoadSavedState<Settings>(dataFolder.string(), kFileName, false);
-  if (!saved) return false;
-  GameResources::GetSettings() = *saved;
-  engine::Log::Infof("Tuning loaded from {}", (dataFolder / kFileName).string());
+  Settings saved;
+  processor.LoadObject(saved);
+  // Only what the file names goes over the asset; every other value stays the asset's.
+  Settings& settings = GameResources::GetSettings();
+  const engine::meta::TypeInfo& type = *engine::meta::Describe<Settings>().Record();
+  int taken = 0;
+  for (const std::string& name : named) {
+    const auto [field, into] = type.BindField(&settings, name);
+    const auto [same, from] = type.BindField(&saved, name);
+    if (!field || !same) {
+      engine::Log::Warningf("{} names {}, which the settings do not have: it is skipped",
+                            file.string(), name);
+      continue;
+    }
+    field->copy(into, from);
+    ++taken;
+  }
+  engine::Log::Infof("Tuning loaded from {}: {} of {} values, the others the asset's", file.string(),
+                     taken, type.AllFields().size());
   return true;
 }
 

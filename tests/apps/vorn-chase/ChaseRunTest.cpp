@@ -190,7 +190,8 @@ TEST_P(LeavingTheRun, BooksTheScoreIntoStarsBestAndOverallResults) {
   ASSERT_GE(score, 300) << "enough for the first best-result milestone";
   ASSERT_LT(score, 1000);
   EXPECT_EQ(before["record"]["Stars"], 2);
-  const Entry& after = trace.entries.back();
+  // The frame before the quit, which books the new run too.
+  const Entry& after = *trace.AtFrame(459);
   // Home opens on the menu; replay goes straight into a new run, which counts from zero.
   const bool replay = GetParam() == std::string("ReplayButton");
   EXPECT_EQ(after["screen"], replay ? "gameplay" : "menu");

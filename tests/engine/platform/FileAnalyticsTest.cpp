@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
@@ -55,6 +56,28 @@ TEST_F(FileAnalyticsTest, ALaterSessionAppendsToTheSameFile) {
     analytics.DesignEvent("Death time", static_cast<float>(session));
   }
   EXPECT_EQ(LinesOf(File()).size(), 2u);
+}
+
+// A file that reaches its size becomes the one older generation, and a new one starts: a long
+// session costs a bounded amount of disk and keeps its latest events.
+TEST_F(FileAnalyticsTest, AFullFileBecomesTheOlderGenerationAndANewOneStarts) {
+  constexpr std::size_t kMaxBytes = 1000;
+  FileAnalytics analytics(File(), kMaxBytes);
+  analytics.Initialize();
+  for (int event = 0; event < 100; ++event) analytics.DesignEvent("Jump", static_cast<float>(event));
+  const fs::path older = File().parent_path() / "analytics.1.jsonl";
+  ASSERT_TRUE(fs::exists(older));
+  EXPECT_LE(fs::file_size(File()), kMaxBytes);
+  EXPECT_LE(fs::file_size(older), kMaxBytes);
+  const auto latest = LinesOf(File());
+  ASSERT_FALSE(latest.empty());
+  EXPECT_EQ(nlohmann::json::parse(latest.back())["value"], 99);
+  EXPECT_LT(LinesOf(older).size() + latest.size(), 100u) << "only two generations are kept";
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(File().parent_path()))
+    files.push_back(entry.path().filename().string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"analytics.1.jsonl", "analytics.jsonl"}));
 }
 
 TEST_F(FileAnalyticsTest, EventsBeforeInitialiseAreDroppedWithOneWarning) {
