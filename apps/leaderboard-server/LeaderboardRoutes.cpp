@@ -1,7 +1,7 @@
 #include "apps/leaderboard-server/LeaderboardRoutes.h"
 
 #include "apps/leaderboard-server/BadRequest.h"
-#include "apps/leaderboard-server/GuardedSslServer.h"
+#include "apps/leaderboard-server/HttpAnswers.h"
 #include "apps/leaderboard-server/ListAnswers.h"
 #include "apps/leaderboard-server/LogText.h"
 #include "apps/leaderboard-server/RateLimiter.h"
@@ -67,19 +67,29 @@ void Refuse(const httplib::Request& request, httplib::Response& response, int st
   response.set_content(nlohmann::json{{"error", reason}}.dump(), kJson);
 }
 
-// Runs before a request's body is read: a request without the token, or of a method nothing here
-// serves, is answered at once and its body, however long, never read.
+// A request without the token, or of a method nothing here serves, is answered at once and its
+// body, however long, never read: the reason, or nothing for a request that goes on to its route.
+const char* RefusalBeforeBody(const Context& context, const httplib::Request& request,
+                              int& status) {
+  if (!TokenMatches(request.get_header_value("Authorization"), context.token)) {
+    status = 401;
+    return "wrong or missing authorization";
+  }
+  if (request.method != "GET" && request.method != "HEAD" && request.method != "POST") {
+    status = 405;
+    return "method not allowed";
+  }
+  return nullptr;
+}
+
 httplib::Server::HandlerResponse CheckBeforeBody(const Context& context,
                                                  const httplib::Request& request,
                                                  httplib::Response& response) {
-  if (!TokenMatches(request.get_header_value("Authorization"), context.token)) {
-    Refuse(request, response, 401, "wrong or missing authorization");
-  } else if (request.method != "GET" && request.method != "HEAD" && request.method != "POST") {
-    Refuse(request, response, 405, "method not allowed");
-  } else {
-    return httplib::Server::HandlerResponse::Unhandled;
-  }
-  CloseAfterAnswer(request, response);
+  int status = 0;
+  const char* reason = RefusalBeforeBody(context, request, status);
+  if (reason == nullptr) return httplib::Server::HandlerResponse::Unhandled;
+  Refuse(request, response, status, reason);
+  CloseAfterAnswer(response);
   return httplib::Server::HandlerResponse::Handled;
 }
 
@@ -97,7 +107,7 @@ void Run(Context& context, Operation operation, const httplib::Request& request,
     Refuse(request, response, 503, error.what());
   } catch (const Refusal& refusal) {
     Refuse(request, response, refusal.Status(), refusal.what());
-    if (refusal.EndsConnection()) CloseAfterAnswer(request, response);
+    if (refusal.EndsConnection()) CloseAfterAnswer(response);
   }
 }
 
@@ -187,7 +197,7 @@ Answer NeighboursToday(Context& context, const httplib::Request& request, const 
 void NotFound(const httplib::Request& request, httplib::Response& response,
               const httplib::ContentReader&) {
   Refuse(request, response, 404, "no such operation");
-  CloseAfterAnswer(request, response);
+  CloseAfterAnswer(response);
 }
 
 // Route patterns are regular expressions; the dots in the names are literal.
@@ -202,7 +212,8 @@ std::string Pattern(std::string_view prefix, std::string_view name) {
 
 }  // namespace
 
-void AddLeaderboardRoutes(httplib::Server& server, ResultStore& store, const ServerConfig& config) {
+AnsweredBeforeBody AddLeaderboardRoutes(httplib::Server& server, ResultStore& store,
+                                        const ServerConfig& config) {
   const auto context = std::make_shared<Context>(store, config);
   server.set_pre_routing_handler(
       [context](const httplib::Request& request, httplib::Response& response) {
@@ -217,6 +228,10 @@ void AddLeaderboardRoutes(httplib::Server& server, ResultStore& store, const Ser
   }
   // Without this the library would read, and inflate, the body of a POST to any other path.
   server.Post(".*", NotFound);
+  return [context](const httplib::Request& request) {
+    int status = 0;
+    return RefusalBeforeBody(*context, request, status) != nullptr;
+  };
 }
 
 }  // namespace leaderboard_server

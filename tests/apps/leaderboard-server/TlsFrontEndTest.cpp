@@ -1,4 +1,4 @@
-#include "apps/leaderboard-server/GuardedSslServer.h"
+#include "apps/leaderboard-server/TlsFrontEnd.h"
 
 #include "tests/apps/leaderboard-server/RawConnection.h"
 #include "tests/apps/leaderboard-server/TestServer.h"
@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 
 constexpr const char* kScores = "/api/users/user.scores";
 
-TEST(GuardedSslServerTest, SlowHandshakesLeaveOtherClientsServed) {
+TEST(TlsFrontEndTest, SlowHandshakesLeaveOtherClientsServed) {
   TestServer server;
   // More stalled handshakes than the server ever had workers, each a hello's first bytes.
   const std::string hello = ClientHello();
@@ -35,7 +35,7 @@ TEST(GuardedSslServerTest, SlowHandshakesLeaveOtherClientsServed) {
   EXPECT_EQ(result->status, 201);
 }
 
-TEST(GuardedSslServerTest, AHandshakeNotDoneByItsDeadlineIsDropped) {
+TEST(TlsFrontEndTest, AHandshakeNotDoneByItsDeadlineIsDropped) {
   TestServer server([](ServerConfig& config) { config.connections.handshakeDeadline = 300ms; });
   TcpConnection slow(server.Port());
   // A byte every 100 ms: no single wait is long, only the whole handshake.
@@ -48,7 +48,7 @@ TEST(GuardedSslServerTest, AHandshakeNotDoneByItsDeadlineIsDropped) {
   EXPECT_TRUE(ended);
 }
 
-TEST(GuardedSslServerTest, HeaderBlocksPastTheirLimitsAreRefused) {
+TEST(TlsFrontEndTest, HeaderBlocksPastTheirLimitsAreRefused) {
   TestServer server;
   httplib::Headers manyShort, fewLong;
   for (int i = 0; i < 100; ++i) manyShort.emplace("X-Pad-" + std::to_string(i), "x");
@@ -59,7 +59,8 @@ TEST(GuardedSslServerTest, HeaderBlocksPastTheirLimitsAreRefused) {
   } cases[] = {{"100 headers", manyShort}, {"10 KB of headers", fewLong}};
   for (const auto& c : cases) {
     const auto result = server.AuthorizedClient()->Get(kScores, c.headers);
-    EXPECT_TRUE(!result || result->status == 400) << c.what;
+    ASSERT_TRUE(result) << c.what;
+    EXPECT_EQ(result->status, 400) << c.what;
   }
   const auto normal = server.AuthorizedClient()->Get(kScores);
   ASSERT_TRUE(normal);
@@ -115,7 +116,7 @@ SSL_SESSION* ConnectAndAsk(int port, SSL_SESSION* session, bool& resumed) {
   return next;
 }
 
-TEST(GuardedSslServerTest, AClientComingBackResumesItsSession) {
+TEST(TlsFrontEndTest, AClientComingBackResumesItsSession) {
   TestServer server;
   bool resumed = true;
   SSL_SESSION* session = ConnectAndAsk(server.Port(), nullptr, resumed);
@@ -127,7 +128,7 @@ TEST(GuardedSslServerTest, AClientComingBackResumesItsSession) {
   SSL_SESSION_free(again);
 }
 
-TEST(GuardedSslServerTest, ListensWithABacklogForBursts) {
+TEST(TlsFrontEndTest, ListensWithABacklogForBursts) {
   TestServer server;
   EXPECT_GE(ListenBacklog(server.Port()), 1024);
 }
