@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <netinet/tcp.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <memory>
@@ -33,6 +34,49 @@ TEST(TlsFrontEndTest, SlowHandshakesLeaveOtherClientsServed) {
   const auto result = client->Get(kScores);
   ASSERT_TRUE(result) << httplib::to_string(result.error());
   EXPECT_EQ(result->status, 201);
+}
+
+// Each side of every connection holds a descriptor in this process.
+void AllowManyOpenFiles() {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+TEST(TlsFrontEndTest, AThousandSlowClientsLeaveRefusalsAndAnswersAsTheyWere) {
+  AllowManyOpenFiles();
+  TestServer server;
+  // Silent connections, and connections that sent half a request and stopped.
+  std::vector<std::unique_ptr<TcpConnection>> silent;
+  for (int i = 0; i < 900; ++i) silent.push_back(std::make_unique<TcpConnection>(server.Port()));
+  std::vector<std::unique_ptr<TlsConnection>> stalled;
+  for (int i = 0; i < 100; ++i) {
+    stalled.push_back(std::make_unique<TlsConnection>(server.Port()));
+    ASSERT_TRUE(stalled.back()->Established());
+    ASSERT_TRUE(stalled.back()->Send("POST /api/users/user.create HTTP/1.1\r\nHost: x\r\n"));
+  }
+  const std::string record = R"({"Email": "a@b.ru", "Score": 5, "PostStamp": "2026-12-23T10:00:00"})";
+  const struct {
+    const char* token;
+    std::string body;
+    int status;
+    std::string answer;
+  } cases[] = {
+      {"wrong", record, 401, R"({"error":"wrong or missing authorization"})"},
+      {kTestToken, R"({"Email": )", 400, R"({"error":"malformed JSON"})"},
+      {kTestToken, std::string(20'000, ' '), 413, R"({"error":"the body is longer than 16384 bytes"})"},
+      {kTestToken, record, 302, R"({"stored":true})"},
+  };
+  for (const auto& c : cases) {
+    auto client = server.Client();
+    client->set_default_headers({{"Authorization", c.token}});
+    client->set_read_timeout(2s);
+    const auto result = client->Post("/api/users/user.create", c.body, "application/json");
+    ASSERT_TRUE(result) << c.status;
+    EXPECT_EQ(result->status, c.status);
+    EXPECT_EQ(result->body, c.answer);
+  }
 }
 
 TEST(TlsFrontEndTest, AHandshakeNotDoneByItsDeadlineIsDropped) {
