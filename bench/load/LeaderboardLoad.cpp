@@ -7,12 +7,12 @@
 // token comes from LEADERBOARD_TOKEN.
 #include "bench/load/LoadConnection.h"
 
-#include <boost/asio/executor_work_guard.hpp>
-#include <boost/asio/post.hpp>
-#include <boost/beast/http/verb.hpp>
 #include <fmt/format.h>
 #include <sched.h>
 #include <CLI/CLI.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/beast/http/verb.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -97,9 +97,12 @@ class Requests {
   }
 
  private:
-  Due Make(http::verb verb, const char* target, int status, Clock::time_point at,
+  Due Make(http::verb verb, const char* target, unsigned status, Clock::time_point at,
            bool timed) const {
-    Due due{.at = at, .request = {verb, target, 11}, .expectedStatus = status, .upload = false,
+    Due due{.at = at,
+            .request = {verb, target, 11},
+            .expectedStatus = status,
+            .upload = false,
             .timed = timed};
     due.request.set(http::field::host, _host);
     due.request.set(http::field::authorization, _token);
@@ -123,9 +126,8 @@ void RunPhase(std::vector<std::shared_ptr<LoadConnection>>& connections,
               std::vector<asio::io_context*>& loops, Phase phase) {
   std::atomic<size_t> finished = 0;
   for (size_t c = 0; c < connections.size(); ++c) {
-    asio::post(*loops[c % loops.size()], [&, c] {
-      connections[c]->Run(phase(c), [&finished] { finished.fetch_add(1); });
-    });
+    asio::post(*loops[c % loops.size()],
+               [&, c] { connections[c]->Run(phase(c), [&finished] { finished.fetch_add(1); }); });
   }
   while (finished < connections.size()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
@@ -184,8 +186,8 @@ int main(int argc, char** argv) {
   // the figures.
   std::atomic<long> nextFill = 0;
   RunPhase(connections, loops, [&](size_t c) {
-    return [&, c, random = Draws(options, static_cast<int>(c), 0), asked = false]() mutable
-           -> std::optional<Due> {
+    return [&, c, random = Draws(options, static_cast<int>(c), 0),
+            asked = false]() mutable -> std::optional<Due> {
       const long i = nextFill++;
       if (i < options.fill) return requests[c].Upload(random, 10'000'000 + i, Clock::now(), false);
       if (std::exchange(asked, true)) return std::nullopt;
@@ -195,8 +197,10 @@ int main(int argc, char** argv) {
   size_t untimedFailures = 0;
   for (const auto& connection : connections) untimedFailures += connection->UntimedFailures();
   if (untimedFailures > 0) {
-    fmt::print(stderr, "{} requests of the fill were refused; is the server's "
-                       "--uploads-per-address high enough?\n", untimedFailures);
+    fmt::print(stderr,
+               "{} requests of the fill were refused; is the server's "
+               "--uploads-per-address high enough?\n",
+               untimedFailures);
     return 1;
   }
 
@@ -205,8 +209,8 @@ int main(int argc, char** argv) {
   const Clock::time_point begin = Clock::now() + std::chrono::milliseconds(10);
   RunPhase(connections, loops, [&](size_t c) {
     return [&, c, request = static_cast<long>(c), random = Draws(options, static_cast<int>(c), 1),
-            upload = std::bernoulli_distribution(options.uploadShare)]() mutable
-           -> std::optional<Due> {
+            upload =
+                std::bernoulli_distribution(options.uploadShare)]() mutable -> std::optional<Due> {
       if (request >= total) return std::nullopt;
       const long number = std::exchange(request, request + options.connections);
       const auto due = begin + std::chrono::duration_cast<Clock::duration>(period * number);

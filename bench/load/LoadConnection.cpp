@@ -1,9 +1,9 @@
 #include "bench/load/LoadConnection.h"
 
+#include <openssl/x509v3.h>
 #include <boost/asio/connect.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
-#include <openssl/x509v3.h>
 
 namespace leaderboard_load {
 namespace {
@@ -69,15 +69,13 @@ void LoadConnection::Begin() {
 }
 
 void LoadConnection::Send() {
-  http::async_write(*_stream, _due->request,
-                    [self = shared_from_this()](const error_code& error, size_t) {
-                      if (error) return self->OnAnswer(error);
-                      self->_answer = {};
-                      http::async_read(*self->_stream, self->_buffer, self->_answer,
-                                       [self](const error_code& failed, size_t) {
-                                         self->OnAnswer(failed);
-                                       });
-                    });
+  http::async_write(
+      *_stream, _due->request, [self = shared_from_this()](const error_code& error, size_t) {
+        if (error) return self->OnAnswer(error);
+        self->_answer = {};
+        http::async_read(*self->_stream, self->_buffer, self->_answer,
+                         [self](const error_code& failed, size_t) { self->OnAnswer(failed); });
+      });
 }
 
 void LoadConnection::OnAnswer(const error_code& error) {
@@ -85,8 +83,8 @@ void LoadConnection::OnAnswer(const error_code& error) {
   const bool ok = !error && _answer.result_int() == _due->expectedStatus;
   if (error) _answer = {};
   if (_due->timed) {
-    _samples.push_back({Milliseconds(now - _due->at), Milliseconds(_sentAt - _due->at),
-                        _due->upload, ok});
+    _samples.push_back(
+        {Milliseconds(now - _due->at), Milliseconds(_sentAt - _due->at), _due->upload, ok});
   }
   if (error || !_answer.keep_alive()) {
     error_code ignored;

@@ -24,7 +24,7 @@ namespace leaderboard_load {
 using Clock = std::chrono::steady_clock;
 
 struct Sample {
-  double milliseconds;  // from when the request fell due to its whole answer
+  double milliseconds;      // from when the request fell due to its whole answer
   double lateMilliseconds;  // from when it fell due to when the generator began sending it
   bool upload;
   bool ok;
@@ -34,7 +34,7 @@ struct Sample {
 struct Due {
   Clock::time_point at;
   boost::beast::http::request<boost::beast::http::string_body> request;
-  int expectedStatus;
+  unsigned expectedStatus;
   bool upload;
   bool timed;  // counted in the figures
 };
