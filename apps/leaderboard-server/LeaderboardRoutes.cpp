@@ -45,13 +45,15 @@ struct Context {
         token(config.token),
         clock(config.clock),
         perAddress(config.uploadsPerAddress, kRateLimitKeys),
-        perPlayer(config.uploadsPerPlayer, kRateLimitKeys) {}
+        perPlayer(config.uploadsPerPlayer, kRateLimitKeys),
+        readsPerAddress(config.readsPerAddress, kRateLimitKeys) {}
 
   ResultStore& store;
   std::string token;
   ServerClock clock;
   RateLimiter perAddress;
   RateLimiter perPlayer;
+  RateLimiter readsPerAddress;
   TopListCache topLists;
 
   std::string Today() const { return ServerDay(clock()); }
@@ -141,15 +143,23 @@ std::string QueryValue(const httplib::Request& request, const char* name) {
   return request.get_param_value(name);
 }
 
+void CheckReadRate(Context& context, const httplib::Request& request) {
+  if (!context.readsPerAddress.Allow(AddressKey(request.remote_addr), RateLimiter::Clock::now())) {
+    throw Refusal(429, "too many lists asked for; ask again later", false);
+  }
+}
+
 Answer TopList(Context& context, std::string_view board) {
   return {kTopListSent, context.topLists.Json(board, context.store.Top(board, kTopListLength))};
 }
 
-Answer TopOfAllTime(Context& context, const httplib::Request&, const std::string&) {
+Answer TopOfAllTime(Context& context, const httplib::Request& request, const std::string&) {
+  CheckReadRate(context, request);
   return TopList(context, ResultStore::kAllTime);
 }
 
-Answer TopOfToday(Context& context, const httplib::Request&, const std::string&) {
+Answer TopOfToday(Context& context, const httplib::Request& request, const std::string&) {
+  CheckReadRate(context, request);
   return TopList(context, context.Today());
 }
 
@@ -180,9 +190,10 @@ Answer CreateResult(Context& context, const httplib::Request& request, const std
   return {kResultStored, nlohmann::json{{"stored", added}}.dump()};
 }
 
-Answer Neighbours(Context& context, const httplib::Request&, const std::string& body) {
+Answer Neighbours(Context& context, const httplib::Request& request, const std::string& body) {
   // The record says who asks; the rank comes from what is stored, not from the score sent.
   const ResultRecord record = ParseResultRecord(body);
+  CheckReadRate(context, request);
   return {kNeighboursSent,
           NeighbourhoodJson(context.store.Around(ResultStore::kAllTime, record.email))};
 }
@@ -191,6 +202,7 @@ Answer NeighboursToday(Context& context, const httplib::Request& request, const 
   // The game's own idea of today's best is checked but not trusted over the stored results.
   ParseScoreText(QueryValue(request, "todayscore"));
   const std::string email = QueryValue(request, "email");
+  CheckReadRate(context, request);
   return {kNeighboursSent, NeighbourhoodJson(context.store.Around(context.Today(), email))};
 }
 
