@@ -8,11 +8,16 @@
 #include "engine/platform/Haptics.h"
 #include "game/GlobalGameManager.h"
 #include "game/ScoreCollector.h"
+#include "game/VornController.h"
 #include "ui/AudioManager.h"
 #include "ui/PopupManager.h"
 
 void ScoreTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!other.gameObject().GetComponent<ScoreCollector>()) return;
+  // A trick that lands after the run has ended pays nothing.
+  if (const VornController* hero = VornController::Instance();
+      hero && hero->runPhase() == VornController::RunPhase::Over)
+    return;
   engine::Log::Info("ScoreTrigger");
   engine::Haptics::Play(engine::HapticType::Selection);
   GlobalGameManager* manager = GlobalGameManager::Instance();

@@ -21,7 +21,6 @@
 #include "game/Settings.h"
 #include "game/VornController.h"
 #include "minigames/cutscenes/Cutscene.h"
-#include "progression/EndGameScreen.h"
 #include "track/Bonus.h"
 #include "track/Level.h"
 #include "track/PatternsSpawner.h"
@@ -107,18 +106,18 @@ float Minigame::ComputeClickBorder() const {
 }
 
 // A run can end in the very frame its loop's distance is reached (the van gets away, the last coin
-// is missed); the fight must not then start over the result screen, where its cutscene would
-// stand still at time scale 0 with no way out.
-bool Minigame::RunHasEnded() {
-  const auto* endGame = engine::FindObjectOfType<EndGameScreen>();
-  return endGame && endGame->hasGameFinished();
+// is missed, a deadly obstacle), or just before while the van drives off: the fight must not then
+// start under the result screen, where its cutscene would stand still with no way out.
+bool Minigame::ChaseInPlay() {
+  const VornController* hero = VornController::Instance();
+  return hero && hero->IsInPlay();
 }
 
 engine::Routine Minigame::ActivateMinigame() {
   const auto runDistance = static_cast<float>(GameResources::GetSettings().RunDistance);
   while (true) {
     const VornController* hero = VornController::Instance();
-    if (hero && hero->CurrentLoopDistanceProgress.State() >= runDistance && !RunHasEnded()) {
+    if (hero && hero->CurrentLoopDistanceProgress.State() >= runDistance && ChaseInPlay()) {
       Cutscene::Instance()->StartFightCutscene();
       co_return;
     }
@@ -131,7 +130,7 @@ engine::Collider2D* Minigame::OwnCollider() const {
 }
 
 void Minigame::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (!IsWebVersion() || RunHasEnded() ||
+  if (!IsWebVersion() || !ChaseInPlay() ||
       !other.gameObject().GetComponentInParent<VornController>())
     return;
   if (engine::Collider2D* own = OwnCollider()) own->SetEnabled(false);
