@@ -276,12 +276,15 @@ void Minigame::ChainHit(engine::Vec2 position) {
 }
 
 void Minigame::HitHandler(engine::Vec2 position) {
-  const int score = baseScoreBonus + hitChain * chainScoreBonus;
-  SpawnPopups(position, score);
   PlayerStats& stats = GlobalGameManager::Instance()->PlayerStats;
-  // The fists upgrade multiplies every hit, so a stronger hero wins with fewer taps.
-  stayHp.SetState(stayHp.State() -
-                  GameResources::GetSettings().HitDamage * stats.FightMultiplyer());
+  // The fists upgrade makes one hit count as several: it does their damage and is worth their
+  // chain steps, so a stronger hero wins with fewer taps and never earns less for it.
+  const int strength = stats.FightMultiplyer();
+  int score = 0;
+  for (int step = 0; step < strength; ++step)
+    score += baseScoreBonus + (hitChain * strength + step) * chainScoreBonus;
+  SpawnPopups(position, score);
+  stayHp.SetState(stayHp.State() - GameResources::GetSettings().HitDamage * strength);
   stats.AddScore(score);
   SetText(_scoreTM, ScoreText());
   engine::Haptics::Play(engine::HapticType::Selection);

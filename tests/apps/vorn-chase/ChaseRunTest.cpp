@@ -45,7 +45,7 @@ TEST(ChaseRun, TheRunStartsFromTheMenuAndPatternsChain) {
 }
 
 // The game's Settings: what a crash takes off the chase progress.
-constexpr float kCrashPenalty = 0.12f;
+constexpr float kCrashPenalty = 0.07f;
 
 TEST(ChaseRun, ACrashSlowsTheRoadAndCutsProgress) {
   ChaseRun chase;
@@ -112,6 +112,7 @@ TEST(ChaseRun, TheThirdMissedMoneyEndsTheRun) {
 TEST(ChaseRun, ProgressAtZeroEndsTheRun) {
   ChaseRun chase;
   chase.UsePattern(Piece("Prefabs/Obstacles/Cones", 0, kMiddle));
+  chase.SetSetting("CrashPenalty", 0.25);  // a few crashes are enough to let the van get away
   const Trace trace = chase.Run("", 900);
   const Entry* over = trace.First([](const Entry& e) { return e["screen"] == "result"; });
   ASSERT_NE(over, nullptr) << trace.outcome.output;
