@@ -44,7 +44,8 @@ void TrickController::StartFakeJump() {
 
 void TrickController::StopFakeJump() {
   VornController* vorn = VornController::Instance();
-  if (vorn->isFlashing) vorn->SetSpeedMultiplyer(GameResources::GetSettings().ShawarmaSpeedMultipier);
+  if (vorn->isFlashing)
+    vorn->SetSpeedMultiplyer(GameResources::GetSettings().ShawarmaSpeedMultipier);
   engine::Haptics::Play(engine::HapticType::MediumImpact);
   MakeMortal();
 }

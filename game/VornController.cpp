@@ -232,7 +232,8 @@ void VornController::Crash(float f, engine::Vec3 hitAt) {
     // The template's own position lifts the burst from the road to the body.
     const engine::Vec3 feet = transform().position();
     const engine::Vec3 contact{(feet.x + hitAt.x) / 2, feet.y, feet.z};
-    engine::Instantiate(_clashPopup->root(), contact + _clashPopup->root().transform().localPosition());
+    engine::Instantiate(_clashPopup->root(),
+                        contact + _clashPopup->root().transform().localPosition());
   }
   AudioManager::Instance()->Play("Crash");
   if (!CanCrash) return;

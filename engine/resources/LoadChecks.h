@@ -31,8 +31,9 @@ void RunLoadChecks(Component& component);
 bool AddAssetLoadCheck(std::type_index type, std::function<void(void*)> check);
 template <typename T>
 bool AddAssetLoadCheck(std::function<void(T&)> check) {
-  return AddAssetLoadCheck(std::type_index(typeid(T)),
-                           [check = std::move(check)](void* asset) { check(*static_cast<T*>(asset)); });
+  return AddAssetLoadCheck(std::type_index(typeid(T)), [check = std::move(check)](void* asset) {
+    check(*static_cast<T*>(asset));
+  });
 }
 void RunAssetLoadChecks(std::type_index type, void* asset);
 

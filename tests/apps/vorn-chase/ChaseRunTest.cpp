@@ -128,7 +128,8 @@ TEST(ChaseRun, ProgressAtZeroEndsTheRun) {
   EXPECT_FLOAT_EQ(Hero(*over, "SpeedMultiplyer"), 0.0f);
   // From the frame the van got away to the result screen the run stands still; the van's escape
   // is heard.
-  const Entry* escaped = trace.First([](const Entry& e) { return InRun(e) && Hero(e, "Progress") <= 0; });
+  const Entry* escaped =
+      trace.First([](const Entry& e) { return InRun(e) && Hero(e, "Progress") <= 0; });
   ASSERT_NE(escaped, nullptr);
   EXPECT_TRUE(Playing(*escaped, "VanGotAway"));
   for (const Entry& e : trace.entries) {
