@@ -72,8 +72,6 @@ const bool kSettingsChecked = engine::resources::AddAssetLoadCheck<Settings>([](
   atLeast(s.MinDistance, 0, "MinDistance");
   atLeast(s.MaxDistance, s.MinDistance, "MaxDistance");
   atLeast(s.MoneyLostPerLoop, 1, "MoneyLostPerLoop");
-  Require(s.ProgressAfterWonFight <= 1, "ProgressAfterWonFight",
-          fmt::format("must be at most 1, is {}", s.ProgressAfterWonFight));
   positive(s.VerticalMovementCoef, "VerticalMovementCoef");
   positive(s.TrickSpeedMultipier, "TrickSpeedMultipier");
   positive(s.ShawarmaSpeedMultipier, "ShawarmaSpeedMultipier");
@@ -123,7 +121,6 @@ VORN_TYPE(Settings) {
   t.Field("MaxDistance", &Settings::MaxDistance, {"hidden"}, Stored());
   t.Field("MinDistance", &Settings::MinDistance, {"hidden"}, Stored());
   t.Field("MoneyLostPerLoop", &Settings::MoneyLostPerLoop, {"hidden"}, Stored());
-  t.Field("ProgressAfterWonFight", &Settings::ProgressAfterWonFight, {"hidden"}, Stored());
   t.Field("VerticalMovementCoef", &Settings::VerticalMovementCoef, {"header:Controll"}, Stored());
   t.Field("TrickSpeedMultipier", &Settings::TrickSpeedMultipier, Stored());
   t.Field("ShawarmaSpeedMultipier", &Settings::ShawarmaSpeedMultipier, Stored());

@@ -25,9 +25,6 @@ class Settings {
   float MaxDistance = 250;          // metres to the van shown at progress 0
   float MinDistance = 5;
   float MoneyLostPerLoop = 3;       // missed money items (over the whole run) that end it
-  // The hero's Progress when a won fight drops him back onto the road; below 0 the next loop goes
-  // on from the Progress the fight began with.
-  float ProgressAfterWonFight = -1;
   // Controll
   float VerticalMovementCoef = 1;   // vertical range per second
   float TrickSpeedMultipier = 2;

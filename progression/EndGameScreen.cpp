@@ -183,10 +183,6 @@ void EndGameScreen::StartNextLoop() {
     hero->SpeedMultiplyer = 1;
     hero->CurrentLoop.SetState(hero->CurrentLoop.State() + 1);
     hero->CurrentLoopDistanceProgress.SetState(0);
-    // The van was caught: the next loop may start the chase afresh instead of at the distance the
-    // fight began with.
-    const float progress = GameResources::GetSettings().ProgressAfterWonFight;
-    if (progress >= 0) hero->Progress.SetState(progress);
   }
 }
 

@@ -47,7 +47,6 @@ TEST(Settings, AValueOutOfItsRangeRefusesTheFileNamingTheField) {
                {"RunDistance", 0},
                {"BaseGameSpeed", -7},
                {"MaxDistance", 1},
-               {"ProgressAfterWonFight", 1.5},
                {"BestScoreMilestones", {300, 1000, 2500}},
                {"OverallScoreMilestones", {5000, 1000, 15000, 40000}},
                {"ObstaclesSpawnRate", {{"keys", nlohmann::json::array()}}},
