@@ -19,9 +19,10 @@ namespace {
 TEST(TuningPanelTest, ASavedTuningLoadsOverTheAssetsValues) {
   engine::Application app;
   testing_support::TempContent content;
-  content.Write("Settings.json", R"({"type": "Settings", "fields": {
-    "RunDistance": 300, "BanditHp": 150, "CrashPenalty": 0.12, "IsCheatsDisabled": true,
-    "BestScoreMilestones": [100, 200]}})");
+  content.Write("Settings.json",
+                *engine::AtomicFile::Read(VORN_SOURCE_DIR "/content/resources/Settings.json"));
+  const Settings asset = GameResources::GetSettings();
+  ASSERT_NE(asset.RunDistance, 123);
   engine::test::TemporaryFolder data;
   engine::AtomicFile::Write(data / TuningPanel::kFileName,
                             "<Settings><RunDistance>123</RunDistance><Nonsense>1</Nonsense>"
@@ -30,10 +31,12 @@ TEST(TuningPanelTest, ASavedTuningLoadsOverTheAssetsValues) {
   ASSERT_TRUE(TuningPanel::LoadSaved(data.Path()));
   const Settings& settings = GameResources::GetSettings();
   EXPECT_EQ(settings.RunDistance, 123);
-  EXPECT_EQ(settings.BanditHp, 150);
-  EXPECT_FLOAT_EQ(settings.CrashPenalty, 0.12f);
-  EXPECT_TRUE(settings.IsCheatsDisabled);
-  EXPECT_EQ(settings.BestScoreMilestones, (std::vector<int>{100, 200}));
+  EXPECT_EQ(settings.BanditHp, asset.BanditHp);
+  EXPECT_EQ(settings.CrashPenalty, asset.CrashPenalty);
+  EXPECT_EQ(settings.MoneyLostPerLoop, asset.MoneyLostPerLoop);
+  EXPECT_EQ(settings.IsCheatsDisabled, asset.IsCheatsDisabled);
+  EXPECT_EQ(settings.BestScoreMilestones, asset.BestScoreMilestones);
+  EXPECT_EQ(settings.OverallScoreMilestones, asset.OverallScoreMilestones);
   bool warned = false;
   for (const engine::LogLine& line : log.Lines())
     warned |= line.level == engine::LogLevel::Warning &&
