@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace leaderboard_server {
 
@@ -24,6 +25,8 @@ struct ServerConfig {
   // whole carrier's players behind one NAT.
   RateLimit uploadsPerAddress{.burst = 120, .perMinute = 60};
   RateLimit uploadsPerPlayer{.burst = 10, .perMinute = 10};
+  // Web pages that may call the server from a browser, by origin ("https://host[:port]").
+  std::vector<std::string> allowedOrigins;
 };
 
 }  // namespace leaderboard_server
