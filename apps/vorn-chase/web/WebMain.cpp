@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "apps/vorn-chase/GameLauncher.h"
 #include "apps/vorn-chase/InputScript.h"
@@ -19,6 +20,9 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlHaptics.h"
 #include "engine/sdl/SdlUrlOpener.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Raycast.h"
+#include "engine/ui/Selectable.h"
 
 namespace {
 
@@ -47,15 +51,28 @@ void RunFrame() {
   if (game->trace) game->trace->AfterFrame(*game->app);
 }
 
+// Whether a tap at the element's centre now reaches it: it is the topmost element there (or holds
+// it), and a button or other control takes taps (a screen coming in may not yet).
+bool TakesTapNow(const engine::RectTransform& element) {
+  const std::vector<engine::Graphic*> under = engine::RaycastUI(element.screenRect().center());
+  if (under.empty()) return false;
+  const engine::Transform& hit = under.front()->gameObject().transform();
+  const engine::Transform& mine = element.gameObject().transform();
+  if (&hit != &mine && !hit.IsChildOf(mine)) return false;
+  const auto* control = element.GetComponent<engine::Selectable>();
+  return !control || control->IsInteractable();
+}
+
 }  // namespace
 
-// For the page's window.vorn.rect: the active UI element's rectangle as "x y w h screenW screenH"
-// in canvas pixels, origin bottom left; empty while there is none.
+// For the page's window.vorn.rect: the UI element's rectangle as "x y w h screenW screenH" in
+// canvas pixels, origin bottom left, while a tap on it would reach it; empty otherwise.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* vorn_ui_rect(const char* name) {
   static std::string answer;
   answer.clear();
   if (!game || !name) return answer.c_str();
-  if (engine::RectTransform* element = vorn_app::FindUIElement(*game->app, name)) {
+  engine::RectTransform* element = vorn_app::FindUIElement(*game->app, name);
+  if (element && TakesTapNow(*element)) {
     const engine::Rect rect = element->screenRect();
     const engine::Vec2 screen = game->app->backend().ScreenSize();
     answer = fmt::format("{} {} {} {} {} {}", rect.x, rect.y, rect.width, rect.height, screen.x,
