@@ -27,6 +27,9 @@ struct ServerConfig {
   RateLimit uploadsPerPlayer{.burst = 10, .perMinute = 10};
   // Web pages that may call the server from a browser, by origin ("https://host[:port]").
   std::vector<std::string> allowedOrigins;
+  // Lists and ranks, ten times the uploads: a player looks at a few lists a run, and a
+  // neighbour list costs the store far more than its request costs a client.
+  RateLimit readsPerAddress{.burst = 1200, .perMinute = 600};
 };
 
 }  // namespace leaderboard_server
