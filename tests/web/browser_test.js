@@ -57,19 +57,20 @@ const step = (name, ok, detail) => {
   // The hand zones: one side steers while held above the hero, the other jumps on a tap.
   const box = await page.evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return { x: r.left, y: r.top, w: r.width, h: r.height }; });
   const at = (fx, fy) => [box.x + fx * box.w, box.y + fy * box.h];
-  let steered = false, jumped = false;
-  for (const side of [0.15, 0.85]) {
-    const before = last().hero.Vertical;
-    await hold(...at(side, 0.15), 700);
-    const moved = Math.abs(last().hero.Vertical - before) > 1e-3;
-    if (moved) {
-      steered = true;
-      entries = [];
-      const [jx, jy] = at(1 - side, 0.5);
-      await page.touchscreen.tap(jx, jy);
-      jumped = !!await until(async () => entries.some((e) => e.hero && e.hero.isTrick), 2000);
-      break;
+  // The first run's tutorial takes taps of its own between its steps, so each is tried a few times.
+  let steered = false, jumped = false, steerSide = null;
+  for (let attempt = 0; attempt < 6 && !steered; attempt++) {
+    for (const side of [0.15, 0.85]) {
+      const before = last().hero.Vertical;
+      await hold(...at(side, 0.1), 600);
+      if (Math.abs(last().hero.Vertical - before) > 1e-3) { steered = true; steerSide = side; break; }
     }
+  }
+  for (let attempt = 0; attempt < 4 && !jumped; attempt++) {
+    entries = [];
+    const [jx, jy] = at(steerSide === null ? 0.85 : 1 - steerSide, 0.5);
+    await page.touchscreen.tap(jx, jy);
+    jumped = !!await until(async () => entries.some((e) => e.hero && e.hero.isTrick), 1500);
   }
   step('a held finger steers the hero', steered);
   step('a tap on the other side jumps', jumped);
