@@ -19,11 +19,11 @@
 #include "engine/meta/Registry.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/AtomicFile.h"
-#include "engine/platform/CurlHttp.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/FileAnalytics.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/PlatformHttp.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/resources/ResourcePath.h"
@@ -85,7 +85,7 @@ bool InstallPlatformServices() {
     engine::Log::Infof("Removed {} temporary files left by interrupted writes", removed);
   engine::Prefs::Install(std::make_unique<engine::PreferenceStore>(data / "prefs.json"));
   engine::Analytics::Install(std::make_unique<engine::FileAnalytics>(data / "analytics.jsonl"));
-  engine::Http::Install(std::make_unique<engine::CurlHttp>());
+  engine::Http::Install(engine::MakePlatformHttp());
   return !problem;
 }
 
@@ -134,6 +134,12 @@ void RunWindow(engine::Application& app, const AppOptions& options) {
 
 }  // namespace
 
+bool StartServices(const AppOptions& options) {
+  OpenDataAndLog(options);
+  SeedRandom(options);
+  return InstallPlatformServices();
+}
+
 void LoadFirstScene(engine::Application& app, const std::filesystem::path& contentDir,
                     int firstScene) {
   app.SetHttpGraceAtQuit(kHttpGraceAtQuit);
@@ -142,24 +148,22 @@ void LoadFirstScene(engine::Application& app, const std::filesystem::path& conte
   app.scenes().LoadSceneNow(firstScene);
 }
 
-void InstallOverlays(const AppOptions& options, bool canSave) {
+void InstallDeveloperTools(const AppOptions& options) {
   if (options.dev || !GameResources::GetSettings().IsCheatsDisabled)
     TuningPanel::Install(engine::DataDirectory::Path());
-  if (!canSave) SaveNotice::Show();
 }
 
 int RunGame(const AppOptions& options) {
   try {
-    OpenDataAndLog(options);
-    SeedRandom(options);
-    const bool canSave = InstallPlatformServices();
+    const bool canSave = StartServices(options);
     const std::filesystem::path contentDir = ContentDir(options);
     engine::Log::Infof("Content from {}", contentDir.string());
     const int firstScene = options.dialogHarness ? kDialogHarnessScene : 0;
     if (options.headless) {
       RunHeadless(options, [&](engine::Application& app) {
         LoadFirstScene(app, contentDir, firstScene);
-        InstallOverlays(options, canSave);
+        InstallDeveloperTools(options);
+        if (!canSave) SaveNotice::Show();
       });
       return 0;
     }
@@ -178,7 +182,8 @@ int RunGame(const AppOptions& options) {
       engine::UrlOpener::Install(std::make_unique<engine::SdlUrlOpener>());
     }
     LoadFirstScene(app, contentDir, firstScene);
-    InstallOverlays(options, canSave);
+    InstallDeveloperTools(options);
+    if (!canSave) SaveNotice::Show();
     if (options.screenshot) return RunScreenshot(app, sdl, options);
     RunWindow(app, options);
     WindowPrefs::Write(sdl.placement());

@@ -16,6 +16,11 @@ constexpr int kExitLoadError = 2;
 
 int RunGame(const AppOptions& options);
 
+// What every run starts with: the data folder and the log, the random seed, and the services
+// behind the platform facades (preferences, analytics, HTTP). False when nothing can be written in
+// the data folder: the game then plays without saving, and says so.
+bool StartServices(const AppOptions& options);
+
 // A developer scene: the dialog view and its keyboard harness (space starts a dialog).
 constexpr int kDialogHarnessScene = 9;
 
@@ -24,8 +29,7 @@ constexpr int kDialogHarnessScene = 9;
 void LoadFirstScene(engine::Application& app, const std::filesystem::path& contentDir,
                     int firstScene = 0);
 
-// Over the first scene: the live tuning inspector, with --dev or when the Settings asset enables
-// cheats, and the notice that progress cannot be saved unless `canSave`.
-void InstallOverlays(const AppOptions& options, bool canSave);
+// The live tuning inspector, with --dev or when the Settings asset enables cheats.
+void InstallDeveloperTools(const AppOptions& options);
 
 }  // namespace vorn_app

@@ -102,7 +102,18 @@ void SyncFolderOf(const fs::path& path) {
   ::close(fd);
 }
 
+std::function<void(const fs::path&)>& AfterChange() {
+  static std::function<void(const fs::path&)> hook;
+  return hook;
+}
+
+void Changed(const fs::path& path) {
+  if (AfterChange()) AfterChange()(path);
+}
+
 }  // namespace
+
+void SetAfterChange(std::function<void(const fs::path&)> hook) { AfterChange() = std::move(hook); }
 
 void Write(const fs::path& path, std::string_view contents) {
   TemporaryFile temporary(path);
@@ -110,6 +121,7 @@ void Write(const fs::path& path, std::string_view contents) {
   temporary.Sync();
   temporary.RenameOver(path);
   SyncFolderOf(path);
+  Changed(path);
 }
 
 std::optional<std::string> Read(const fs::path& path) {
@@ -155,6 +167,7 @@ fs::path StampedNameBeside(const fs::path& path, std::string_view kind) {
 fs::path KeepAside(const fs::path& path) {
   const fs::path aside = StampedNameBeside(path, "corrupt");
   if (::rename(path.c_str(), aside.c_str()) != 0) Fail("cannot keep file aside", path, errno);
+  Changed(aside);
   return aside;
 }
 
