@@ -37,6 +37,7 @@ struct DrawItem {
   // A text is centred vertically on `center`. With a width in `size` it is aligned inside that
   // box; with width 0 `center` is its anchor: its start (Left), middle or end (Right).
   TextAlignment alignment = TextAlignment::Center;
+  std::string font;  // Kind::Text: a font lookup name; empty: the back end's default
 
   // A clip rectangle in the item's space (sprite masks, scroll views); none when width is 0.
   // Whoever builds an item that a mask hides entirely leaves the item out instead.

@@ -77,6 +77,7 @@ class SdlBackend : public Backend {
   // under a software renderer), so the menus do not spin a core.
   void WaitForFrameEnd();
   void WriteScreenshot(const std::filesystem::path& file);
+  void PlaceOnceFramed();
 
   bool _offscreen;
   SDL_Window* _window = nullptr;
@@ -93,6 +94,9 @@ class SdlBackend : public Backend {
   std::string _shownReadout;
   std::optional<std::filesystem::path> _capture;
   bool _screenshotWritten = false;
+  // The saved inside position of a window the window manager has not framed yet.
+  std::optional<SDL_Point> _placeOnceFramed;
+  int _framesWaitedForTheFrame = 0;
 };
 
 }  // namespace engine
