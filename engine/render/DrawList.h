@@ -52,6 +52,9 @@ struct DrawList {
   Color background{0.1f, 0.1f, 0.12f, 1};
   // The main camera's view in world units; the back end maps it onto the screen.
   Rect view{-8.9f, -5, 17.8f, 10};
+  // Seconds between two drawings of a world that moves behind screen items that stay (a menu's
+  // idle picture): a window may show such a frame late by up to this; 0 draws every frame.
+  float idleWorldSeconds = 0;
 
   bool operator==(const DrawList&) const = default;
 

@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/sdl/FontLookup.h"
 #include "engine/sdl/PngWriter.h"
+#include "engine/sdl/RedrawPolicy.h"
 #include "engine/sdl/SdlDrawer.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/WindowFit.h"
@@ -269,9 +270,12 @@ Vec2 SdlBackend::ScreenSize() const {
 void SdlBackend::Render(Application& app) {
   const DrawList& list = app.GetSystem<RenderSystem>().drawList();
   const std::string& readout = _showFrameTime && !_offscreen ? _frameTimes.readout() : kNoReadout;
-  // A window keeps showing the frame it was given: when nothing moved (a pause, a settled menu)
-  // drawing it again would only keep the CPU busy.
-  if (_window && !_capture && _shown && *_shown == list && _shownReadout == readout) return;
+  // A window keeps showing the frame it was given while drawing it again would only keep the
+  // CPU busy.
+  if (_window && !_capture && _shownReadout == readout &&
+      !NeedsDrawing(_shown ? &*_shown : nullptr, list,
+                    Seconds(SDL_GetPerformanceCounter() - _shownAt)))
+    return;
   _drawer->Draw(list);
   if (!readout.empty()) _drawer->DrawReadout(readout);
   if (_capture) {
@@ -280,6 +284,7 @@ void SdlBackend::Render(Application& app) {
   }
   if (!_window) return;
   SDL_RenderPresent(_renderer);
+  _shownAt = SDL_GetPerformanceCounter();
   _shown = list;
   _shownReadout = readout;
 }

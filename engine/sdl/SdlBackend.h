@@ -92,6 +92,7 @@ class SdlBackend : public Backend {
   // The last frame the window shows, with its readout; none when it must be painted again.
   std::optional<DrawList> _shown;
   std::string _shownReadout;
+  Uint64 _shownAt = 0;  // performance counter when it was presented
   std::optional<std::filesystem::path> _capture;
   bool _screenshotWritten = false;
   // The saved inside position of a window the window manager has not framed yet.
