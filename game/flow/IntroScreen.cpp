@@ -19,9 +19,9 @@ void IntroScreen::OnStart() {
     ScreenSwitcher::Instance()->ShowGameplay();
     StartGame();
   }
-  if (VornController* hero = VornController::Instance())
-    hero->SpeedMultiplyer = IsQuickIntro ? 1.0f : 0.0f;
-  else
+  if (VornController* hero = VornController::Instance()) {
+    if (!IsQuickIntro) hero->WaitForStart();
+  } else
     engine::Log::Warning("IntroScreen: the game scene has no hero");
   AudioManager::Instance()->Play(IsQuickIntro ? "MainTheme" : "MenuTheme");
 }
