@@ -5,7 +5,6 @@
 #include "common/serialization/SerializeAttribute.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/meta/Type.h"
-#include "game/run/hero/VornController.h"
 
 namespace {
 
@@ -39,11 +38,6 @@ int MilestonesReached(const std::vector<int>& milestones, int score) {
 
 float Settings::GameSpeedAtLoop(int loop) const {
   return BaseGameSpeed * (ExtraSpeedForRound * static_cast<float>(loop) + 1);
-}
-
-float Settings::GameSpeed() const {
-  const VornController* vorn = VornController::Instance();
-  return GameSpeedAtLoop(vorn ? vorn->CurrentLoop.State() : 0);
 }
 
 int Settings::GetOverallScoreStars(int score) const {

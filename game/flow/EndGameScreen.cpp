@@ -10,6 +10,7 @@
 #include "engine/meta/Type.h"
 #include "engine/platform/Prefs.h"
 #include "game/base/GameResources.h"
+#include "game/base/RunState.h"
 #include "game/flow/GlobalGameManager.h"
 #include "game/base/Settings.h"
 #include "game/run/hero/VornController.h"
@@ -29,6 +30,22 @@ namespace {
 
 constexpr int kMaxStars = 1000;
 constexpr const char* kRunThemes[] = {"MainTheme", "FightMinigameTheme", "BeforeMinigameEnd"};
+
+// The hero, the track and the fight end runs through RunState; this screen carries the end out.
+const bool kOwnsRunEnd = [] {
+  RunState::SetEndOwner({[] {
+                           const auto* screen = engine::FindObjectOfType<EndGameScreen>();
+                           return screen && screen->hasGameFinished();
+                         },
+                         [](bool withFall) {
+                           EndGameScreen* screen = EndGameScreen::Instance();
+                           if (withFall)
+                             screen->GameOverThroughAnimation(false);
+                           else
+                             screen->GameOver(false);
+                         }});
+  return true;
+}();
 
 }  // namespace
 
@@ -87,7 +104,7 @@ void EndGameScreen::EndRun() {
   // One theme at a time: a run that ends without the fall (or in a fight) still has its own on.
   for (const char* theme : kRunThemes) AudioManager::Instance()->Stop(theme);
   AudioManager::Instance()->Play("MenuTheme");
-  OnGameover.Invoke();
+  RunState::Ended().Invoke();
   GlobalGameManager::Instance()->EndRun();
 }
 
@@ -197,7 +214,7 @@ void EndGameScreen::SendResult() {
     return;
   }
   const std::string date = LeaderboardApi::FormatDate(LeaderboardApi::GetDate());
-  manager.SubmitResult(
+  manager.leaderboard.SubmitResult(
       saved.savedEmail, score, date, [] { engine::Log::Info("Succesfully sent new results"); },
       [] { engine::Log::Warning("Could not send results"); });
   saved.UpdateData(score, date);

@@ -16,17 +16,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/base/GameResources.h"
-#include "game/flow/GlobalGameManager.h"
+#include "game/base/RunState.h"
+#include "game/progression/PlayerRecord.h"
 #include "game/run/hero/MoneyParticles.h"
 #include "game/base/Settings.h"
 #include "game/run/hero/VornController.h"
 #include "game/minigames/cutscenes/Cutscene.h"
-#include "game/flow/EndGameScreen.h"
 #include "game/run/track/Bonus.h"
 #include "game/run/track/Level.h"
 #include "game/run/track/PatternsSpawner.h"
 #include "game/base/AudioManager.h"
-#include "game/flow/PausePanel.h"
 #include "game/base/Popup.h"
 #include "game/base/ScreenSwitcher.h"
 
@@ -63,7 +62,7 @@ float SliderValue(const engine::Ref<engine::Slider>& slider) {
 }
 
 std::string ScoreText() {
-  return std::to_string(GlobalGameManager::Instance()->PlayerStats.CurrentScore());
+  return std::to_string(PlayerRecord::Current()->stats.CurrentScore());
 }
 
 // A fight needs someone to fight and something for him to say.
@@ -110,8 +109,7 @@ float Minigame::ComputeClickBorder() const {
 // is missed); the fight must not then start over the result screen, where its cutscene would
 // stand still at time scale 0 with no way out.
 bool Minigame::RunHasEnded() {
-  const auto* endGame = engine::FindObjectOfType<EndGameScreen>();
-  return endGame && endGame->hasGameFinished();
+  return RunState::HasEnded();
 }
 
 engine::Routine Minigame::ActivateMinigame() {
@@ -262,7 +260,7 @@ void Minigame::ScanHits() {
 }
 
 void Minigame::ChainHit(engine::Vec2 position) {
-  if (position.y > clickBorder || PausePanel::IsPaused) return;
+  if (position.y > clickBorder || RunState::paused) return;
   AudioManager::Instance()->PlayComplex("FightTap");
   const HitPos side = position.x > halfScreen ? HitPos::right : HitPos::left;
   if (RobberController* robber = selectedRobber.Get()) {
@@ -279,7 +277,7 @@ void Minigame::ChainHit(engine::Vec2 position) {
 void Minigame::HitHandler(engine::Vec2 position) {
   const int score = baseScoreBonus + hitChain * chainScoreBonus;
   SpawnPopups(position, score);
-  PlayerStats& stats = GlobalGameManager::Instance()->PlayerStats;
+  PlayerStats& stats = PlayerRecord::Current()->stats;
   // The fists upgrade multiplies every hit, so a stronger hero wins with fewer taps.
   stayHp.SetState(stayHp.State() -
                   GameResources::GetSettings().HitDamage * stats.FightMultiplyer());
