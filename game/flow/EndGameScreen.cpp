@@ -62,6 +62,7 @@ void EndGameScreen::OnDestroy() {
 void EndGameScreen::GameOver(bool /*isVictory*/) {
   // Crashes in the frame that ends the run can each report it; the run ends, and sends, once.
   if (_hasGameFinished || _isVanEscaping) return;
+  StopTheRun();
   if (ReasonOfTheEnd() == RunEndReason::VanGotAway) {
     _isVanEscaping = true;
     StartRoutine(ShowVanEscape());
@@ -70,16 +71,17 @@ void EndGameScreen::GameOver(bool /*isVictory*/) {
   EndRun();
 }
 
+void EndGameScreen::StopTheRun() {
+  if (VornController* hero = VornController::Instance()) hero->StopRun();
+}
+
+// The run is over already; the van driving off is only a picture before the result screen.
 engine::Routine EndGameScreen::ShowVanEscape() {
   _endReason = RunEndReason::VanGotAway;
-  if (VornController* hero = VornController::Instance()) {
-    hero->SpeedMultiplyer = 0;
-    hero->CanCrash = false;
-    hero->CanCollectShawarma = false;
-  }
   if (EnemyController* van = EnemyController::Instance())
     if (auto* animator = van->gameObject().GetComponentInChildren<engine::Animator>())
       animator->SetTrigger("GameOver");
+  AudioManager::Instance()->Play("VanGotAway");
   co_await engine::WaitSeconds{kVanEscapeSeconds};
   EndRun();
 }
@@ -99,11 +101,12 @@ void EndGameScreen::EndRun() {
   RewardScreen::Instance()->UpdateRewardScreen();
   ScreenSwitcher::Instance()->ShowResult();
   engine::Time::SetTimeScale(0);
-  if (VornController* hero = VornController::Instance()) hero->SpeedMultiplyer = 0;
   IntroScreen::IsMenu = true;
   // One theme at a time: a run that ends without the fall (or in a fight) still has its own on.
   for (const char* theme : kRunThemes) AudioManager::Instance()->Stop(theme);
   AudioManager::Instance()->Play("MenuTheme");
+  // The other ends have a sound of their own already: the fall, the van, the fight's defeat.
+  if (_endReason == RunEndReason::TooManyCoinsMissed) AudioManager::Instance()->Play("MoneyLost");
   RunState::Ended().Invoke();
   GlobalGameManager::Instance()->EndRun();
 }
@@ -120,11 +123,10 @@ RunEndReason EndGameScreen::ReasonOfTheEnd() const {
 }
 
 void EndGameScreen::GameOverThroughAnimation(bool /*isVictory*/) {
+  if (_hasGameFinished || _isVanEscaping || _isFalling) return;
   _isFalling = true;
+  StopTheRun();
   if (VornController* hero = VornController::Instance()) {
-    hero->SpeedMultiplyer = 0;
-    hero->CanCrash = false;
-    hero->CanCollectShawarma = false;
     if (engine::Animator* animator = hero->SubAnimator()) animator->SetTrigger("VornFall");
   }
   if (auto* van =

@@ -48,6 +48,8 @@ class EndGameScreen : public Singleton<EndGameScreen> {
  private:
   void SendResult();
   void EndRun();
+  // Freezes the hero's run in the frame it ends, whichever way it ends.
+  void StopTheRun();
   engine::Routine ShowVanEscape();
   // Every way a run ends calls GameOver alike; what led there tells the reason apart.
   RunEndReason ReasonOfTheEnd() const;

@@ -42,7 +42,7 @@ void GlobalGameManager::ToGame() {
 
 void GlobalGameManager::StartRun() {
   if (VornController* vorn = VornController::Instance())
-    vorn->SpeedMultiplyer = 1;
+    vorn->StartRun();
   else
     engine::Log::Warning("StartRun: the game scene has no hero to start");
   PlayerStats.SetCurrentScore(0);

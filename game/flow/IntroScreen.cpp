@@ -20,9 +20,9 @@ void IntroScreen::OnStart() {
     ScreenSwitcher::Instance()->ShowGameplay();
     StartGame();
   }
-  if (VornController* hero = VornController::Instance())
-    hero->SpeedMultiplyer = RunState::quickIntro ? 1.0f : 0.0f;
-  else
+  if (VornController* hero = VornController::Instance()) {
+    if (!RunState::quickIntro) hero->WaitForStart();
+  } else
     engine::Log::Warning("IntroScreen: the game scene has no hero");
   AudioManager::Instance()->Play(RunState::quickIntro ? "MainTheme" : "MenuTheme");
 }

@@ -182,6 +182,7 @@ void DialogMinigame::ResumeRun() {
   if (VornController* hero = VornController::Instance()) {
     hero->CanDistanceProgressIncrease = true;
     hero->IsInputWorking = true;
+    hero->ResumeRun();
   }
 }
 

@@ -106,17 +106,18 @@ float Minigame::ComputeClickBorder() const {
 }
 
 // A run can end in the very frame its loop's distance is reached (the van gets away, the last coin
-// is missed); the fight must not then start over the result screen, where its cutscene would
-// stand still at time scale 0 with no way out.
-bool Minigame::RunHasEnded() {
-  return RunState::HasEnded();
+// is missed, a deadly obstacle), or just before while the van drives off: the fight must not then
+// start under the result screen, where its cutscene would stand still with no way out.
+bool Minigame::ChaseInPlay() {
+  const VornController* hero = VornController::Instance();
+  return hero && hero->IsInPlay();
 }
 
 engine::Routine Minigame::ActivateMinigame() {
   const auto runDistance = static_cast<float>(GameResources::GetSettings().RunDistance);
   while (true) {
     const VornController* hero = VornController::Instance();
-    if (hero && hero->CurrentLoopDistanceProgress.State() >= runDistance && !RunHasEnded()) {
+    if (hero && hero->CurrentLoopDistanceProgress.State() >= runDistance && ChaseInPlay()) {
       Cutscene::Instance()->StartFightCutscene();
       co_return;
     }
@@ -129,7 +130,7 @@ engine::Collider2D* Minigame::OwnCollider() const {
 }
 
 void Minigame::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (!IsWebVersion() || RunHasEnded() ||
+  if (!IsWebVersion() || !ChaseInPlay() ||
       !other.gameObject().GetComponentInParent<VornController>())
     return;
   if (engine::Collider2D* own = OwnCollider()) own->SetEnabled(false);
@@ -275,12 +276,15 @@ void Minigame::ChainHit(engine::Vec2 position) {
 }
 
 void Minigame::HitHandler(engine::Vec2 position) {
-  const int score = baseScoreBonus + hitChain * chainScoreBonus;
-  SpawnPopups(position, score);
   PlayerStats& stats = PlayerRecord::Current()->stats;
-  // The fists upgrade multiplies every hit, so a stronger hero wins with fewer taps.
-  stayHp.SetState(stayHp.State() -
-                  GameResources::GetSettings().HitDamage * stats.FightMultiplyer());
+  // The fists upgrade makes one hit count as several: it does their damage and is worth their
+  // chain steps, so a stronger hero wins with fewer taps and never earns less for it.
+  const int strength = stats.FightMultiplyer();
+  int score = 0;
+  for (int step = 0; step < strength; ++step)
+    score += baseScoreBonus + (hitChain * strength + step) * chainScoreBonus;
+  SpawnPopups(position, score);
+  stayHp.SetState(stayHp.State() - GameResources::GetSettings().HitDamage * strength);
   stats.AddScore(score);
   SetText(_scoreTM, ScoreText());
   engine::Haptics::Play(engine::HapticType::Selection);

@@ -74,6 +74,7 @@ float VornController::GameSpeed() const {
 void VornController::OnUpdate() {
   // Commands that ended last frame may still have been running their own Undo then.
   _endedCombos.clear();
+  if (_runPhase == RunPhase::Over) return;
 
   if (SpeedMultiplyer > 0 && IsInputWorking) {
     ReadTouches();
@@ -193,8 +194,53 @@ engine::Routine VornController::MoveToMiddle() {
   Vertical.SetState(0.5f);
 }
 
+void VornController::WaitForStart() {
+  _runPhase = RunPhase::BeforeStart;
+  SpeedMultiplyer = 0;
+}
+
+void VornController::StartRun() {
+  _runPhase = RunPhase::Running;
+  SpeedMultiplyer = 1;
+}
+
+void VornController::HoldRun() {
+  if (_runPhase == RunPhase::Running) _runPhase = RunPhase::Held;
+}
+
+void VornController::ResumeRun() {
+  if (_runPhase == RunPhase::Held) _runPhase = RunPhase::Running;
+}
+
+void VornController::StopRun() {
+  if (_runPhase == RunPhase::Over) return;
+  _runPhase = RunPhase::Over;
+  SpeedMultiplyer = 0;
+  CanCrash = false;
+  CanCollectShawarma = false;
+  _activeObject = nullptr;
+  // A slow-down or a walk to the middle would go on changing the run.
+  StopAllRoutines();
+}
+
+void VornController::SetSpeedMultiplyer(float v) {
+  if (_runPhase != RunPhase::Over) SpeedMultiplyer = v;
+}
+
 void VornController::Crash(float f) {
-  if (_clashPopup) engine::Instantiate(_clashPopup->root(), transform().position());
+  Crash(f, transform().position());
+}
+
+void VornController::Crash(float f, engine::Vec3 hitAt) {
+  if (_runPhase == RunPhase::Over) return;
+  if (_clashPopup) {
+    // The template's own position lifts the burst from the road to the body.
+    const engine::Vec3 feet = transform().position();
+    const engine::Vec3 contact{(feet.x + hitAt.x) / 2, feet.y, feet.z};
+    engine::Instantiate(_clashPopup->root(),
+                        contact + _clashPopup->root().transform().localPosition());
+  }
+  AudioManager::Instance()->Play("Crash");
   if (!CanCrash) return;
   _activeObject = nullptr;
   const std::vector<std::shared_ptr<Command>> running = currentCombos;
@@ -223,6 +269,7 @@ engine::Routine VornController::SlowDown(float v) {
 }
 
 void VornController::CollectBonus(BonusCommand bType, std::shared_ptr<const engine::Sprite> img) {
+  if (_runPhase == RunPhase::Over) return;
   AnalyticsData::Instance()->SendDesignEvent(AnalyticsData::SWAWARMA_PICKUP_ID, GameTime());
   for (const std::shared_ptr<Command>& running : currentCombos) {
     if (running->asset && running->asset->Command == bType) {
@@ -276,7 +323,7 @@ bool VornController::SpeededUp() const {
 }
 
 bool VornController::HoldSpeedUp(bool held) {
-  if (SpeededUp()) return false;
+  if (SpeededUp() || _runPhase == RunPhase::Over) return false;
   SpeedUp.SetState(held);
   SpeedMultiplyer = held ? kHeldSpeedMultiplyer : 1;
   OnSpeedUpHeld.Invoke(held);

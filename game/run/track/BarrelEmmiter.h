@@ -26,6 +26,8 @@ class BarrelEmmiter : public Singleton<BarrelEmmiter> {
   void SpawnObject();
 
  private:
+  // No hero (a bare track) counts as in play.
+  static bool ChaseInPlay();
   engine::Routine Spawn();
   // Drops one barrel when the van's current line change ends.
   void DropAfterPathChange(EnemyController& van);

@@ -64,8 +64,9 @@ void Bonus::OnTriggerEnter2D(engine::Collider2D& other) {
 void Bonus::OnDestroy() {
   if (bType != BonusCommand::Money || collected || harmless) return;
   VornController* hero = VornController::Instance();
-  // A hero going down with the same scene no longer counts anything.
-  if (!hero || hero->IsBeingDestroyed()) return;
+  // A hero going down with the same scene no longer counts anything, nor one whose run is not in
+  // play (the menu, a cutscene or a dialog holding the input, a run already over).
+  if (!hero || hero->IsBeingDestroyed() || !hero->IsInPlay()) return;
   hero->LostMoney.SetState(hero->LostMoney.State() + 1);
 }
 

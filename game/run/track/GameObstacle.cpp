@@ -26,14 +26,14 @@ void GameObstacle::OnTriggerEnter2D(engine::Collider2D& other) {
   VornController* hero = VornController::Instance();
   if (!hero) return;
   if (deadly) {
-    if (!hero->CanCrash) return;
+    if (!hero->CanBeHurt()) return;
     RunState::End(true);
     AudioManager::Instance()->Play("RunCrush");
     engine::Haptics::Play(engine::HapticType::Failure);
     return;
   }
-  if (hero->CanCrash) {
-    hero->Crash(kCrashSlowDownSeconds);
+  if (hero->CanBeHurt()) {
+    hero->Crash(kCrashSlowDownSeconds, transform().position());
     engine::Destroy(gameObject());
   } else {
     DropObstacle();

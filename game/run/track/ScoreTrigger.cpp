@@ -10,9 +10,14 @@
 #include "game/base/AudioManager.h"
 #include "game/base/PopupManager.h"
 #include "game/progression/PlayerRecord.h"
+#include "game/run/hero/VornController.h"
 
 void ScoreTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!other.gameObject().GetComponent<ScoreCollector>()) return;
+  // A trick that lands after the run has ended pays nothing.
+  if (const VornController* hero = VornController::Instance();
+      hero && hero->runPhase() == VornController::RunPhase::Over)
+    return;
   engine::Log::Info("ScoreTrigger");
   engine::Haptics::Play(engine::HapticType::Selection);
   PlayerRecord* record = PlayerRecord::Current();
