@@ -1,11 +1,19 @@
 # The project's libraries are made by these functions; engine/, common/ and game/ name them.
 
-# vorn_sources(OUT folder...): the .cpp files directly inside the given folders.
+# vorn_sources(OUT folder...): the .cpp files directly inside the given folders. The web build
+# adds each folder's web/ subfolder (the browser's stand-ins) and leaves out VORN_DESKTOP_ONLY.
 function(vorn_sources out)
   set(files)
   foreach(dir IN LISTS ARGN)
     file(GLOB found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
     list(APPEND files ${found})
+    if(EMSCRIPTEN)
+      file(GLOB found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/web/*.cpp")
+      list(APPEND files ${found})
+    endif()
+  endforeach()
+  foreach(file IN LISTS VORN_DESKTOP_ONLY)
+    list(REMOVE_ITEM files "${CMAKE_SOURCE_DIR}/${file}")
   endforeach()
   set(${out} ${files} PARENT_SCOPE)
 endfunction()

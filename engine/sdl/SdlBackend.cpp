@@ -64,7 +64,9 @@ constexpr double kSpinSeconds = 0.0015;
 }  // namespace
 
 SdlBackend::SdlBackend(const SdlOptions& options)
-    : _offscreen(options.offscreen), _showFrameTime(options.showFrameTime) {
+    : _offscreen(options.offscreen),
+      _inBrowser(options.inBrowser),
+      _showFrameTime(options.showFrameTime) {
   const std::filesystem::path fontFile = FontLookup::Read(options.contentDir, options.font).Find();
   // SDL reads the driver at initialisation; without a display the dummy driver still gives
   // events and timers.
@@ -107,7 +109,7 @@ void SdlBackend::OpenWindow(const SdlOptions& options) {
   }
   _windowed = placement;
   _window = SDL_CreateWindow(options.title.c_str(), x, y, width, height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             options.inBrowser ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!_window) throw SdlFailure("No window");
   SDL_SetWindowMinimumSize(_window, kMinimumWindowWidth, kMinimumWindowHeight);
   if (!options.icon.empty()) SetIcon(options.icon);
@@ -188,7 +190,7 @@ void SdlBackend::Release() {
 
 double SdlBackend::NextRealStep() {
   if (_offscreen) return kFixedStepSeconds;
-  if (_lastCounter != 0) WaitForFrameEnd();
+  if (_lastCounter != 0 && !_inBrowser) WaitForFrameEnd();
   const Uint64 now = SDL_GetPerformanceCounter();
   const double step = _lastCounter == 0 ? kFixedStepSeconds : Seconds(now - _lastCounter);
   _lastCounter = now;

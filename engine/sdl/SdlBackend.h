@@ -37,6 +37,9 @@ struct SdlOptions {
   std::filesystem::path contentDir;  // content/resources: sprites and the font lookup
   std::string font = "DejaVuSans";   // lookup file Fonts/<font>.json
   bool showFrameTime = false;        // the frame-time meter at the top left (F3 toggles it)
+  // In a web page the browser's animation frame paces the frames and the page scales the canvas:
+  // no waiting for the frame's end and a canvas of the window's size, not resizable.
+  bool inBrowser = false;
 };
 
 class SdlBackend : public Backend {
@@ -79,6 +82,7 @@ class SdlBackend : public Backend {
   void WriteScreenshot(const std::filesystem::path& file);
 
   bool _offscreen;
+  bool _inBrowser;
   SDL_Window* _window = nullptr;
   SDL_Surface* _surface = nullptr;  // offscreen target
   SDL_Renderer* _renderer = nullptr;
