@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
-#include "game/base/GameResources.h"
 #include "game/progression/UpgradeAsset.h"
+#include "game/progression/UpgradeAssets.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ std::string PlayerStatsSave::Encode(const PlayerStats& stats) {
 
 PlayerStats PlayerStatsSave::Decode(std::string_view bytes, bool* adjusted) {
   std::vector<size_t> levelsById;
-  for (const auto& upgrade : GameResources::Upgrades()) levelsById.push_back(upgrade->Levels.size());
+  for (const auto& upgrade : UpgradeAssets::All()) levelsById.push_back(upgrade->Levels.size());
   return Decode(bytes, levelsById, adjusted);
 }
 
