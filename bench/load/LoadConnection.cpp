@@ -86,8 +86,11 @@ void LoadConnection::OnAnswer(const error_code& error) {
   const bool ok = !error && _answer.result_int() == _due->expectedStatus;
   if (error) _answer = {};
   if (_due->timed) {
+    // The generator's own delay: from when the request was due and its connection free to when
+    // it began sending; a connection still waiting for its last answer is the server's delay.
+    const Clock::time_point ready = std::max(_due->at, _freeAt);
     _samples.push_back(
-        {Milliseconds(now - _due->at), Milliseconds(_sentAt - _due->at), _due->upload, ok});
+        {Milliseconds(now - _due->at), Milliseconds(_sentAt - ready), _due->upload, ok});
   }
   if (error || !_answer.keep_alive()) {
     error_code ignored;
