@@ -14,6 +14,8 @@ namespace asio = boost::asio;
 namespace http = boost::beast::http;
 using boost::system::error_code;
 
+constexpr std::chrono::seconds kAnswerTimeout{30};
+
 double Milliseconds(Clock::duration duration) {
   return std::chrono::duration<double, std::milli>(duration).count();
 }
@@ -72,6 +74,12 @@ void LoadConnection::Begin() {
 }
 
 void LoadConnection::Send() {
+  // A server that stopped answering fails the request instead of holding the run.
+  _timer.expires_after(kAnswerTimeout);
+  _timer.async_wait([self = shared_from_this()](const error_code& error) {
+    error_code ignored;
+    if (!error) self->_stream->next_layer().close(ignored);
+  });
   http::async_write(
       *_stream, _due->request, [self = shared_from_this()](const error_code& error, size_t) {
         if (error) return self->OnAnswer(error);
@@ -83,6 +91,7 @@ void LoadConnection::Send() {
 
 void LoadConnection::OnAnswer(const error_code& error) {
   const auto now = Clock::now();
+  _timer.cancel();
   const bool ok = !error && _answer.result_int() == _due->expectedStatus;
   if (error) _answer = {};
   if (_due->timed) {
