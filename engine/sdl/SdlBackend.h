@@ -80,6 +80,7 @@ class SdlBackend : public Backend {
   // under a software renderer), so the menus do not spin a core.
   void WaitForFrameEnd();
   void WriteScreenshot(const std::filesystem::path& file);
+  void PlaceOnceFramed();
 
   bool _offscreen;
   bool _inBrowser;
@@ -95,8 +96,12 @@ class SdlBackend : public Backend {
   // The last frame the window shows, with its readout; none when it must be painted again.
   std::optional<DrawList> _shown;
   std::string _shownReadout;
+  Uint64 _shownAt = 0;  // performance counter when it was presented
   std::optional<std::filesystem::path> _capture;
   bool _screenshotWritten = false;
+  // The saved inside position of a window the window manager has not framed yet.
+  std::optional<SDL_Point> _placeOnceFramed;
+  int _framesWaitedForTheFrame = 0;
 };
 
 }  // namespace engine

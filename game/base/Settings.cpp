@@ -9,7 +9,6 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/meta/Type.h"
 #include "engine/resources/LoadChecks.h"
-#include "game/run/hero/VornController.h"
 
 namespace {
 
@@ -90,11 +89,6 @@ const bool kSettingsChecked = engine::resources::AddAssetLoadCheck<Settings>([](
 
 float Settings::GameSpeedAtLoop(int loop) const {
   return BaseGameSpeed * (ExtraSpeedForRound * static_cast<float>(loop) + 1);
-}
-
-float Settings::GameSpeed() const {
-  const VornController* vorn = VornController::Instance();
-  return GameSpeedAtLoop(vorn ? vorn->CurrentLoop.State() : 0);
 }
 
 int Settings::GetOverallScoreStars(int score) const {

@@ -10,6 +10,7 @@
 #include "engine/meta/Type.h"
 #include "engine/platform/Prefs.h"
 #include "game/base/GameResources.h"
+#include "game/base/RunState.h"
 #include "game/flow/GlobalGameManager.h"
 #include "game/base/Settings.h"
 #include "game/run/hero/VornController.h"
@@ -29,6 +30,22 @@ namespace {
 
 constexpr int kMaxStars = 1000;
 constexpr const char* kRunThemes[] = {"MainTheme", "FightMinigameTheme", "BeforeMinigameEnd"};
+
+// The hero, the track and the fight end runs through RunState; this screen carries the end out.
+const bool kOwnsRunEnd = [] {
+  RunState::SetEndOwner({[] {
+                           const auto* screen = engine::FindObjectOfType<EndGameScreen>();
+                           return screen && screen->hasGameFinished();
+                         },
+                         [](bool withFall) {
+                           EndGameScreen* screen = EndGameScreen::Instance();
+                           if (withFall)
+                             screen->GameOverThroughAnimation(false);
+                           else
+                             screen->GameOver(false);
+                         }});
+  return true;
+}();
 
 }  // namespace
 
@@ -90,7 +107,7 @@ void EndGameScreen::EndRun() {
   AudioManager::Instance()->Play("MenuTheme");
   // The other ends have a sound of their own already: the fall, the van, the fight's defeat.
   if (_endReason == RunEndReason::TooManyCoinsMissed) AudioManager::Instance()->Play("MoneyLost");
-  OnGameover.Invoke();
+  RunState::Ended().Invoke();
   GlobalGameManager::Instance()->EndRun();
 }
 
@@ -199,7 +216,7 @@ void EndGameScreen::SendResult() {
     return;
   }
   const std::string date = LeaderboardApi::FormatDate(LeaderboardApi::GetDate());
-  manager.SubmitResult(
+  manager.leaderboard.SubmitResult(
       saved.savedEmail, score, date, [] { engine::Log::Info("Succesfully sent new results"); },
       [] { engine::Log::Warning("Could not send results"); });
   saved.UpdateData(score, date);

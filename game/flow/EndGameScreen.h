@@ -18,8 +18,6 @@ class EndGameScreen : public Singleton<EndGameScreen> {
   // The number of the loop just won, reported with the victory event, then reset.
   static constexpr const char* kRoundsKey = "Rounds";
 
-  // Raised at the end of GameOver.
-  engine::Delegate<> OnGameover;
   // Labels of the result screens that tell why the run ended.
   std::vector<engine::Ref<engine::Text>> _endReasonTexts;
 

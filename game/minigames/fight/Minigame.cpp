@@ -16,7 +16,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/base/GameResources.h"
-#include "game/flow/GlobalGameManager.h"
+#include "game/base/RunState.h"
+#include "game/progression/PlayerRecord.h"
 #include "game/run/hero/MoneyParticles.h"
 #include "game/base/Settings.h"
 #include "game/run/hero/VornController.h"
@@ -25,7 +26,6 @@
 #include "game/run/track/Level.h"
 #include "game/run/track/PatternsSpawner.h"
 #include "game/base/AudioManager.h"
-#include "game/flow/PausePanel.h"
 #include "game/base/Popup.h"
 #include "game/base/ScreenSwitcher.h"
 
@@ -62,7 +62,7 @@ float SliderValue(const engine::Ref<engine::Slider>& slider) {
 }
 
 std::string ScoreText() {
-  return std::to_string(GlobalGameManager::Instance()->PlayerStats.CurrentScore());
+  return std::to_string(PlayerRecord::Current()->stats.CurrentScore());
 }
 
 // A fight needs someone to fight and something for him to say.
@@ -261,7 +261,7 @@ void Minigame::ScanHits() {
 }
 
 void Minigame::ChainHit(engine::Vec2 position) {
-  if (position.y > clickBorder || PausePanel::IsPaused) return;
+  if (position.y > clickBorder || RunState::paused) return;
   AudioManager::Instance()->PlayComplex("FightTap");
   const HitPos side = position.x > halfScreen ? HitPos::right : HitPos::left;
   if (RobberController* robber = selectedRobber.Get()) {
@@ -276,7 +276,7 @@ void Minigame::ChainHit(engine::Vec2 position) {
 }
 
 void Minigame::HitHandler(engine::Vec2 position) {
-  PlayerStats& stats = GlobalGameManager::Instance()->PlayerStats;
+  PlayerStats& stats = PlayerRecord::Current()->stats;
   // The fists upgrade makes one hit count as several: it does their damage and is worth their
   // chain steps, so a stronger hero wins with fewer taps and never earns less for it.
   const int strength = stats.FightMultiplyer();

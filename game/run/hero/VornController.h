@@ -61,6 +61,8 @@ class VornController : public engine::Component {
   GenericFlag<float> Progress{"progress", 0.5f};
   GenericFlag<float> Vertical{"vertical", 0.5f};
   GenericFlag<int> CurrentLoop{"loop", 0};
+  // The settings' game speed at this loop.
+  float GameSpeed() const;
   GenericFlag<bool> SpeedUp{"SpeedUp", false};
   GenericFlag<float> DistanceProgress{"DistanceProgress", 0};
   GenericFlag<float> CurrentLoopDistanceProgress{"DistanceProgress", 0};

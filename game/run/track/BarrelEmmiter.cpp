@@ -5,22 +5,20 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/meta/Type.h"
-#include "game/flow/EndGameScreen.h"
+#include "game/base/RunState.h"
 #include "game/base/AudioManager.h"
 #include "game/run/hero/VornController.h"
 
 void BarrelEmmiter::OnStart() {
   StartRoutine(Spawn());
-  EndGameScreen* screen = EndGameScreen::Instance();
-  _endGameScreen = screen;
   // Automatic drops end with the run; the trigger and a pending drop still work.
-  _gameOverToken = screen->OnGameover.Add([self = engine::Ref<BarrelEmmiter>(this)] {
+  _gameOverToken = RunState::Ended().Add([self = engine::Ref<BarrelEmmiter>(this)] {
     if (BarrelEmmiter* emitter = self.Get()) emitter->StopAllRoutines();
   });
 }
 
 void BarrelEmmiter::OnDestroy() {
-  if (EndGameScreen* screen = _endGameScreen.Get()) screen->OnGameover.Remove(_gameOverToken);
+  RunState::Ended().Remove(_gameOverToken);
 }
 
 void BarrelEmmiter::SpawnObject() {

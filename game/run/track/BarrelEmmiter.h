@@ -10,8 +10,6 @@
 #include "game/base/Singleton.h"
 #include "game/run/track/EnemyController.h"
 
-class EndGameScreen;
-
 class BarrelEmmiter : public Singleton<BarrelEmmiter> {
  public:
   // Seconds between two automatic drops.
@@ -34,6 +32,5 @@ class BarrelEmmiter : public Singleton<BarrelEmmiter> {
   // Drops one barrel when the van's current line change ends.
   void DropAfterPathChange(EnemyController& van);
 
-  engine::Ref<EndGameScreen> _endGameScreen;
   engine::DelegateToken _gameOverToken = 0;
 };

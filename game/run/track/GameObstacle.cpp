@@ -5,8 +5,8 @@
 #include "engine/meta/Type.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Haptics.h"
+#include "game/base/RunState.h"
 #include "game/run/hero/VornController.h"
-#include "game/flow/EndGameScreen.h"
 #include "game/run/track/HeroContact.h"
 #include "game/base/AudioManager.h"
 
@@ -27,7 +27,7 @@ void GameObstacle::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!hero) return;
   if (deadly) {
     if (!hero->CanBeHurt()) return;
-    EndGameScreen::Instance()->GameOverThroughAnimation(false);
+    RunState::End(true);
     AudioManager::Instance()->Play("RunCrush");
     engine::Haptics::Play(engine::HapticType::Failure);
     return;

@@ -1,5 +1,6 @@
 // The fight on the real fight view: its start, the taps and their chain scores, the timer and its
 // warning, and both ends.
+#include "game/base/RunState.h"
 #include "game/minigames/fight/Minigame.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ struct MinigameTest : testing::Test {
   MinigameTest() {
     fight.OnMinigameFinished.Add([this](bool win) { results.push_back(win); });
   }
-  ~MinigameTest() override { PausePanel::IsPaused = false; }
+  ~MinigameTest() override { RunState::paused = false; }
 
   int score() { return scene.run().stats().CurrentScore(); }
   // The score each tap paid.
@@ -146,7 +147,7 @@ TEST_F(MinigameTest, TapsDuringTheIntroAboveTheHpBarOrWhilePausedDoNothing) {
   ASSERT_NEAR(fight.clickBorder, 720 - 40 - 34, 0.5f) << "the bar's lower edge";
   scene.Tap(scene.run().Pixel(0.25f, 0.95f));
   EXPECT_EQ(fight.stayHp.State(), FightFixture::kHp) << "above the bar";
-  PausePanel::IsPaused = true;
+  RunState::paused = true;
   scene.Tap(scene.Right());
   EXPECT_EQ(fight.stayHp.State(), FightFixture::kHp) << "paused";
   EXPECT_EQ(score(), 0);

@@ -404,7 +404,7 @@ TEST_F(VornControllerTest, GameSpeedFollowsTheHerosLoop) {
   settings.BaseGameSpeed = 7;
   settings.ExtraSpeedForRound = 0.1f;
   hero.CurrentLoop.SetState(3);
-  EXPECT_NEAR(settings.GameSpeed(), 9.1f, 1e-5);
+  EXPECT_NEAR(hero.GameSpeed(), 9.1f, 1e-5);
 }
 
 }  // namespace

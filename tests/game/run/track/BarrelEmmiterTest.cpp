@@ -1,3 +1,4 @@
+#include "game/base/RunState.h"
 #include "game/run/track/BarrelEmmiter.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,6 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/resources/Resources.h"
-#include "game/flow/EndGameScreen.h"
 #include "tests/support/TrackFixture.h"
 #include "tests/support/VanFixture.h"
 #include "game/run/track/BarrelEmitterTrigger.h"
@@ -96,7 +96,7 @@ TEST(BarrelEmmiter, TheEndOfTheRunStopsAutomaticDropsButNotTheTrack) {
   engine::Application app;
   Dropper d(true, true);
   app.RunFrame();
-  EndGameScreen::Instance()->OnGameover.Invoke();
+  RunState::Ended().Invoke();
   RunFrames(app, kTickFrames * 2);
   EXPECT_TRUE(Dropper::Barrels().empty());
   d.emitter.SpawnObject();
