@@ -1,5 +1,7 @@
 #include "game/base/PopupManager.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/meta/Type.h"
@@ -10,12 +12,21 @@ void PopupManager::Emmit(engine::Vec3 position, const std::string& text) {
     engine::Log::Errorf("PopupManager: no popup template to show \"{}\"", text);
     return;
   }
+  RemoveCoveredPopups(position);
   engine::GameObject& popup = engine::Instantiate(PopupTemplate->root(), position, &transform());
   if (auto* label = popup.GetComponentInChildren<engine::WorldText>(true))
     label->text = text;
   else
     engine::Log::Warningf("PopupManager: popup template {} has no text label",
                           PopupTemplate->path());
+}
+
+void PopupManager::RemoveCoveredPopups(engine::Vec3 position) {
+  for (engine::Transform* child : transform().children()) {
+    const engine::Vec3 at = child->position();
+    if (std::abs(at.x - position.x) < kCoveredWidth && std::abs(at.y - position.y) < kCoveredHeight)
+      engine::Destroy(child->gameObject());
+  }
 }
 
 VORN_TYPE(PopupManager) {

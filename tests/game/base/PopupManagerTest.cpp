@@ -62,6 +62,19 @@ TEST_F(PopupManagerTest, APopupFloatsAlongItsUpAxisAndIsGoneAfterFiveSeconds) {
   EXPECT_TRUE(popups().empty());
 }
 
+// A row of coins taken one after another: each new text takes the place of the one it would
+// cover, and texts elsewhere stay.
+TEST_F(PopupManagerTest, ANewPopupReplacesTheOnesItWouldCover) {
+  manager->Emmit({-5, 0, 0}, "+15");
+  manager->Emmit({-2, 0.5f, 0}, "+25");
+  manager->Emmit({-2.8f, 0.7f, 0}, "+25");
+  app.RunFrame();
+  std::vector<Popup*> shown = popups();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_FLOAT_EQ(shown[0]->transform().position().x, -5);
+  EXPECT_FLOAT_EQ(shown[1]->transform().position().x, -2.8f);
+}
+
 TEST_F(PopupManagerTest, WithoutATemplateNothingIsShownAndTheGapIsLogged) {
   manager->PopupTemplate = nullptr;
   engine::LogCapture log;
