@@ -28,23 +28,34 @@ PeerAddress PeerOf(const asio::ip::tcp::socket& socket) {
 
 ClientConnection::ClientConnection(asio::ip::tcp::socket socket, const ConnectionServices& services,
                                    OpenList& open)
-    : _stream(std::move(socket), services.tls),
-      _timer(_stream.get_executor()),
+    : _socket(std::move(socket)),
+      _timer(_socket.get_executor()),
       _services(services),
       _open(open),
-      _peer(PeerOf(_stream.next_layer())),
+      _peer(PeerOf(_socket)),
       _frame(services.limits, services.answeredBeforeBody) {}
 
 void ClientConnection::Start() {
   _listed = _open.insert(_open.end(), weak_from_this());
   if (_services.stopping) return Close();
   SetDeadline(Clock::now() + _services.limits.handshakeDeadline);
-  _stream.async_handshake(asio::ssl::stream_base::server,
-                          [self = shared_from_this()](const error_code& error) {
-                            if (error) return self->Close();
-                            self->_phase = Phase::kWaiting;
-                            self->AwaitBytes();
-                          });
+  // TLS and its buffers (some 34 KB) wait for the client's first bytes: a silent connection costs
+  // only its socket and timer.
+  _socket.async_wait(asio::ip::tcp::socket::wait_read,
+                     [self = shared_from_this()](const error_code& error) {
+                       if (error || self->_phase == Phase::kClosed) return self->Close();
+                       self->_stream.emplace(std::move(self->_socket), self->_services.tls);
+                       self->Handshake();
+                     });
+}
+
+void ClientConnection::Handshake() {
+  _stream->async_handshake(asio::ssl::stream_base::server,
+                           [self = shared_from_this()](const error_code& error) {
+                             if (error || self->_phase == Phase::kClosed) return self->Close();
+                             self->_phase = Phase::kWaiting;
+                             self->AwaitBytes();
+                           });
 }
 
 void ClientConnection::StopWhenIdle() {
@@ -62,10 +73,10 @@ void ClientConnection::AwaitBytes() {
         std::min(_requestDeadline, Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                                       _services.answers.ReadTimeout())));
   }
-  _stream.async_read_some(asio::buffer(_readChunk),
-                          [self = shared_from_this()](const error_code& error, size_t size) {
-                            self->OnBytes(error, size);
-                          });
+  _stream->async_read_some(asio::buffer(_readChunk),
+                           [self = shared_from_this()](const error_code& error, size_t size) {
+                             self->OnBytes(error, size);
+                           });
 }
 
 void ClientConnection::OnBytes(const error_code& error, size_t size) {
@@ -90,7 +101,7 @@ void ClientConnection::FrameRequest() {
 // A client that asked for it sends its body only after this, or after a wait of its own.
 void ClientConnection::SendContinue() {
   _continueSent = true;
-  asio::async_write(_stream, asio::buffer(kContinue),
+  asio::async_write(*_stream, asio::buffer(kContinue),
                     [self = shared_from_this()](const error_code& error, size_t) {
                       if (error || self->_phase == Phase::kClosed) return self->Close();
                       self->AwaitBytes();
@@ -99,7 +110,10 @@ void ClientConnection::SendContinue() {
 
 void ClientConnection::Answer(size_t size, bool cutShort) {
   _phase = Phase::kAnswering;
-  _timer.cancel();  // the store bounds its own waits
+  // The store bounds its own waits. A deadline already due still runs its handler, which must
+  // then find nothing to end.
+  _deadline = Clock::time_point::max();
+  _timer.cancel();
   std::string request = _buffered.substr(0, size);
   // What follows a request cut short is not a request; the connection ends after the answer.
   _buffered.erase(0, cutShort ? _buffered.size() : size);
@@ -112,7 +126,7 @@ void ClientConnection::Answer(size_t size, bool cutShort) {
   }
   // The work guard keeps the loop running while its connection's answer is being made.
   asio::post(_services.workers, [self = shared_from_this(), request = std::move(request), framing,
-                                 work = asio::make_work_guard(_stream.get_executor())] {
+                                 work = asio::make_work_guard(_timer.get_executor())] {
     HttpAnswer answer;
     try {
       BufferedRequest whole = framing;
@@ -121,18 +135,19 @@ void ClientConnection::Answer(size_t size, bool cutShort) {
     } catch (const std::exception&) {
       answer = {.bytes = {}, .endsConnection = true};  // out of memory: nothing to say
     }
-    asio::post(self->_stream.get_executor(),
+    asio::post(self->_timer.get_executor(),
                [self, answer = std::move(answer)]() mutable { self->Send(std::move(answer)); });
   });
 }
 
 void ClientConnection::Send(HttpAnswer answer) {
+  if (_phase == Phase::kClosed) return;
   if (answer.bytes.empty()) return Close();
   _phase = Phase::kSending;
   _sending = std::move(answer.bytes);
   SetDeadline(Clock::now() +
               std::chrono::duration_cast<Clock::duration>(_services.answers.WriteTimeout()));
-  asio::async_write(_stream, asio::buffer(_sending),
+  asio::async_write(*_stream, asio::buffer(_sending),
                     [self = shared_from_this(), ends = answer.endsConnection](
                         const error_code& error, size_t) { self->OnSent(error, ends); });
 }
@@ -147,13 +162,13 @@ void ClientConnection::OnSent(const error_code& error, bool endsConnection) {
 void ClientConnection::Linger() {
   _phase = Phase::kLingering;
   error_code ignored;
-  _stream.next_layer().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+  _stream->next_layer().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
   SetDeadline(Clock::now() + kLingerAfterLastAnswer);
   DropUnread();
 }
 
 void ClientConnection::DropUnread() {
-  _stream.next_layer().async_read_some(
+  _stream->next_layer().async_read_some(
       asio::buffer(_readChunk), [self = shared_from_this()](const error_code& error, size_t) {
         if (error || self->_phase == Phase::kClosed) return self->Close();
         self->DropUnread();
@@ -186,8 +201,9 @@ void ClientConnection::Close() {
   _phase = Phase::kClosed;
   _timer.cancel();
   error_code ignored;
-  _stream.next_layer().shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
-  _stream.next_layer().close(ignored);
+  asio::ip::tcp::socket& socket = _stream ? _stream->next_layer() : _socket;
+  socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+  socket.close(ignored);
   _open.erase(_listed);
 }
 

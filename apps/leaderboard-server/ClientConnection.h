@@ -17,6 +17,7 @@
 #include <atomic>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace leaderboard_server {
@@ -51,6 +52,7 @@ class ClientConnection : public std::enable_shared_from_this<ClientConnection> {
   using Clock = std::chrono::steady_clock;
   enum class Phase { kHandshake, kWaiting, kReading, kAnswering, kSending, kLingering, kClosed };
 
+  void Handshake();
   void AwaitBytes();
   void OnBytes(const boost::system::error_code& error, size_t size);
   void FrameRequest();
@@ -66,7 +68,9 @@ class ClientConnection : public std::enable_shared_from_this<ClientConnection> {
   void SetDeadline(Clock::time_point deadline);
   void Close();
 
-  boost::asio::ssl::stream<boost::asio::ip::tcp::socket> _stream;
+  // The connection's socket until its first bytes come, then inside the TLS stream.
+  boost::asio::ip::tcp::socket _socket;
+  std::optional<boost::asio::ssl::stream<boost::asio::ip::tcp::socket>> _stream;
   boost::asio::steady_timer _timer;
   Clock::time_point _deadline;
   const ConnectionServices& _services;

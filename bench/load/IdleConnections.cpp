@@ -2,6 +2,7 @@
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 #include <array>
 
@@ -16,17 +17,23 @@ using boost::system::error_code;
 struct IdleConnections::Idle : std::enable_shared_from_this<Idle> {
   Idle(asio::io_context& loop, asio::ip::tcp::resolver::results_type endpoints,
        std::atomic<int>& open)
-      : socket(loop), endpoints(std::move(endpoints)), open(open) {}
+      : socket(loop), retry(loop), endpoints(std::move(endpoints)), open(open) {}
 
   void Connect() {
     if (closing) return;
     socket = asio::ip::tcp::socket(socket.get_executor());
     asio::async_connect(socket, endpoints,
                         [self = shared_from_this()](const error_code& error, const auto&) {
-                          if (error) return self->Connect();
+                          if (error) return self->ConnectLater();
                           ++self->open;
                           self->WaitForEnd();
                         });
+  }
+
+  // A server out of reach is tried again a little later, not at once in a spin.
+  void ConnectLater() {
+    retry.expires_after(std::chrono::milliseconds(100));
+    retry.async_wait([self = shared_from_this()](const error_code&) { self->Connect(); });
   }
 
   // Reads nothing until the server ends the connection, then opens another.
@@ -40,6 +47,7 @@ struct IdleConnections::Idle : std::enable_shared_from_this<Idle> {
   }
 
   asio::ip::tcp::socket socket;
+  asio::steady_timer retry;
   asio::ip::tcp::resolver::results_type endpoints;
   std::atomic<int>& open;
   std::array<char, 1> byte{};
@@ -62,6 +70,7 @@ void IdleConnections::Close() {
       idle->closing = true;
       error_code ignored;
       idle->socket.close(ignored);
+      idle->retry.cancel();
     });
   }
 }

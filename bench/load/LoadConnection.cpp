@@ -14,6 +14,8 @@ namespace asio = boost::asio;
 namespace http = boost::beast::http;
 using boost::system::error_code;
 
+constexpr std::chrono::seconds kAnswerTimeout{30};
+
 double Milliseconds(Clock::duration duration) {
   return std::chrono::duration<double, std::milli>(duration).count();
 }
@@ -72,6 +74,12 @@ void LoadConnection::Begin() {
 }
 
 void LoadConnection::Send() {
+  // A server that stopped answering fails the request instead of holding the run.
+  _timer.expires_after(kAnswerTimeout);
+  _timer.async_wait([self = shared_from_this()](const error_code& error) {
+    error_code ignored;
+    if (!error) self->_stream->next_layer().close(ignored);
+  });
   http::async_write(
       *_stream, _due->request, [self = shared_from_this()](const error_code& error, size_t) {
         if (error) return self->OnAnswer(error);
@@ -83,11 +91,15 @@ void LoadConnection::Send() {
 
 void LoadConnection::OnAnswer(const error_code& error) {
   const auto now = Clock::now();
+  _timer.cancel();
   const bool ok = !error && _answer.result_int() == _due->expectedStatus;
   if (error) _answer = {};
   if (_due->timed) {
+    // The generator's own delay: from when the request was due and its connection free to when
+    // it began sending; a connection still waiting for its last answer is the server's delay.
+    const Clock::time_point ready = std::max(_due->at, _freeAt);
     _samples.push_back(
-        {Milliseconds(now - _due->at), Milliseconds(_sentAt - _due->at), _due->upload, ok});
+        {Milliseconds(now - _due->at), Milliseconds(_sentAt - ready), _due->upload, ok});
   }
   if (error || !_answer.keep_alive()) {
     error_code ignored;

@@ -44,6 +44,21 @@ TTF_Font* SdlTextCache::Font(int pixelSize) {
   return font;
 }
 
+bool SdlTextCache::Draws(std::string_view text) {
+  TTF_Font* font = Font(24);
+  if (!font) return false;
+  for (size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    Uint32 point = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t i = 1; i < length && at + i < text.size(); ++i)
+      point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+    at += length;
+    if (point != '\n' && !TTF_GlyphIsProvided32(font, point)) return false;
+  }
+  return true;
+}
+
 Vec2 SdlTextCache::Measure(std::string_view text, float size) {
   const int pixelSize = std::clamp(static_cast<int>(size + 0.5f), kMinPixelSize, kMaxPixelSize);
   TTF_Font* font = Font(pixelSize);

@@ -30,6 +30,8 @@ class SdlTextCache {
   SDL_Texture* Get(const std::string& text, int pixelSize, TextAlignment alignment);
   // Width and height of `text` (lines split at '\n') at `size`, measured with the real font.
   Vec2 Measure(std::string_view text, float size);
+  // Whether the font has a glyph for every character of `text` (line breaks aside).
+  bool Draws(std::string_view text);
   void EndFrame();
 
  private:

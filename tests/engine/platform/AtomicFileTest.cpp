@@ -35,6 +35,19 @@ TEST(AtomicFileTest, WriteThenReadGivesTheSameBytesAndLeavesNoTemporary) {
   EXPECT_EQ(FilesIn(folder.Path()), 1);
 }
 
+// The web page stores its data folder in the browser after each change; a failed write is none.
+TEST(AtomicFileTest, TheChangeHookHearsEveryCompletedWriteAndKeepAsideOnly) {
+  TemporaryFolder folder;
+  std::vector<fs::path> heard;
+  AtomicFile::SetAfterChange([&](const fs::path& path) { heard.push_back(path); });
+  AtomicFile::Write(folder / "prefs.json", "{}");
+  AtomicFile::KeepAside(folder / "prefs.json");
+  EXPECT_THROW(AtomicFile::Write(folder / "missing" / "Save.save", "x"), fs::filesystem_error);
+  AtomicFile::SetAfterChange({});
+  AtomicFile::Write(folder / "prefs.json", "{}");
+  EXPECT_EQ(heard, (std::vector<fs::path>{folder / "prefs.json", folder / "prefs.json.corrupt"}));
+}
+
 TEST(AtomicFileTest, ReadOfAMissingFileIsNothing) {
   TemporaryFolder folder;
   EXPECT_EQ(AtomicFile::Read(folder / "absent.json"), std::nullopt);

@@ -69,10 +69,18 @@ std::vector<T*> ShownBelow(engine::GameObject& root) {
   return found;
 }
 
-// Texts measured as the window draws them: at their pixel size, against their rectangle on screen.
+// The fonts the window draws with; set while a test runs.
+engine::SdlFonts* fonts = nullptr;
+
+// Texts measured as the window draws them: at their pixel size, against their rectangle on screen,
+// in a font that has every one of their characters (a display font may lack the arrows).
 void ExpectTextsFit(engine::GameObject& root, engine::Vec2 screen, const std::string& where) {
   for (engine::Text* label : ShownBelow<engine::Text>(root)) {
     if (label->text.empty() || !label->enabled()) continue;
+    if (fonts)
+      EXPECT_TRUE(fonts->For(label->font).Draws(label->text))
+          << where << ": " << PathOf(label->gameObject()) << " \"" << label->text
+          << "\" has characters its font " << label->font << " cannot draw";
     const auto* rect = label->gameObject().GetComponent<engine::RectTransform>();
     if (!rect) continue;
     const float pixelSize =
@@ -191,6 +199,7 @@ class ScreensLayoutContentTest : public testing::Test {
     // The measure of the window's own fonts: the default and those the texts name.
     _fonts = std::make_unique<engine::SdlFonts>(_renderer, engine::resources::ContentDirectory(),
                                                 "DejaVuSans");
+    fonts = _fonts.get();
     _game = std::make_unique<testing_support::GameManagerFixture>(_data);
     engine::resources::InstallSceneSource(_game->app(), engine::resources::ContentDirectory());
     for (int frame = 0; frame < 10 && !engine::FindObject("Screens"); ++frame) RunFrame();
@@ -199,6 +208,7 @@ class ScreensLayoutContentTest : public testing::Test {
   }
   void TearDown() override {
     _game.reset();
+    fonts = nullptr;
     _fonts.reset();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
@@ -293,6 +303,20 @@ TEST_F(ScreensLayoutContentTest, TheHubFits) {
     Resize(size);
     EXPECT_GT(ExpectLaidOutWell(*hub, size), 0u) << "the hub offers a choice";
   }
+}
+
+// The opening, the intro and the tutorial's hints and prompts (shown or not yet) have every
+// character in the font they name: the display font has no arrows.
+TEST_F(ScreensLayoutContentTest, EveryTextOfTheIntroHasItsCharactersInItsFont) {
+  engine::GameObject* intro = engine::FindObject("Intro");
+  ASSERT_NE(intro, nullptr);
+  int texts = 0;
+  for (engine::Text* label : intro->GetComponentsInChildren<engine::Text>(true)) {
+    ++texts;
+    EXPECT_TRUE(fonts->For(label->font).Draws(label->text))
+        << PathOf(label->gameObject()) << " \"" << label->text << "\" in " << label->font;
+  }
+  EXPECT_GT(texts, 5) << "the logos, the tutorial's balloon, prompt and hints";
 }
 
 // The van's taunt sits inside its speech balloon, clear of the rounded corners.
