@@ -81,6 +81,9 @@ void MemberWrapper::ProcessSave(save::SaveProcessor& processor, const Value& par
   const Value value = GetValue(parentObject);
   if (processor.IsSavableOnly() && !_savable) return;
   if (!value) return;
+  // Only a composite value can lead back to an object further out.
+  const save::MemberPath::Step step(processor.Path(), Name,
+                                    value.type->IsBasic() ? Value{} : value);
   const serialization::TypeWrapper& wrapper = TypeWrapperPool::Instance().GetWrapper(*value.type);
   if (_isAttribute && (wrapper.Converter || wrapper.IsOneValueInternal())) {
     if (auto text = wrapper.GetStringValue(value)) processor.AddField(Name, *text);
@@ -99,8 +102,10 @@ void MemberWrapper::ProcessLoad(save::SaveProcessor& processor, const Value& par
   if (remembered.size() > kRememberedNames) remembered.pop_front();
   if (processor.IsSavableOnly() && !_savable) return;
   if (processor.SkipSavables() && _savable) return;
+  const save::MemberPath::Step step(processor.Path(), Name, {});
 
   Value value = GetValue(parentObject);
+  const bool wasAbsent = !value;
   bool loaded = false;
   if (_isAttribute) {
     if (!IsOneValue()) {
@@ -125,10 +130,10 @@ void MemberWrapper::ProcessLoad(save::SaveProcessor& processor, const Value& par
     });
     processor.RemoveOneLevel(OmitOuterName);
   }
-  if (loaded || !_required) {
-    SetValue(parentObject, value);
-    return;
-  }
+  // A member the document does not hold keeps its value: one that was absent stays absent rather
+  // than becoming a default object (a linked node would grow a node on every load).
+  if (loaded || (!_required && !wasAbsent)) SetValue(parentObject, value);
+  if (loaded || !_required) return;
   throw SerializeError("Field " + Name + " in class " +
                        SerializeUtils::GetTypeFriendlyName(parentObject.type) +
                        " is required, but wasn't loaded" + RememberedNames());

@@ -90,6 +90,21 @@ VORN_TYPE(serial_fixtures::Node) {
   t.Field("next", &Node::next, Attrs(SerializeDataAttribute()));
 }
 
+VORN_TYPE(serial_fixtures::Tree) {
+  t.Field("name", &Tree::name, Attrs(SerializeAsAttributeAttribute()));
+  t.Field("kids", &Tree::kids, Attrs(SerializeCollectionAttribute()));
+}
+
+VORN_TYPE(serial_fixtures::Part) {
+  t.Field("weight", &Part::weight, Attrs(SerializeAsAttributeAttribute()));
+}
+VORN_TYPE(serial_fixtures::Leaf) { t.Base<Part>(); }
+VORN_TYPE(serial_fixtures::Group) {
+  t.Base<Part>();
+  t.Field("parts", &Group::parts, Attrs(SerializeCollectionAttribute()));
+  t.Field("spare", &Group::spare, Attrs(SerializeInheritedAttribute("spare")));
+}
+
 VORN_TYPE(serial_fixtures::Tagged) {
   t.Field("id", &Tagged::id, Attrs(SerializeAsAttributeAttribute()));
   t.Field("score", &Tagged::score, Attrs(SerializeAsAttributeAttribute()));

@@ -119,6 +119,24 @@ struct Node {
   std::shared_ptr<Node> next;
 };
 
+struct Tree {
+  std::string name;
+  std::vector<std::shared_ptr<Tree>> kids;
+};
+
+// A polymorphic recursive type: a group's parts and its spare may be groups again.
+class Part {
+ public:
+  virtual ~Part() = default;
+  int weight = 0;
+};
+class Leaf : public Part {};
+class Group : public Part {
+ public:
+  std::vector<std::shared_ptr<Part>> parts;
+  std::shared_ptr<Part> spare;
+};
+
 struct Tagged {
   int id = 0;
   int score = 0;

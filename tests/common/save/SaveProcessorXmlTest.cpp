@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/serialization/MemberWrapper.h"
 #include "common/serialization/SerializeExceptions.h"
 #include "tests/support/SerialFixtures.h"
@@ -217,6 +219,162 @@ TEST(SaveProcessorXml, BadDocumentsGiveTheirErrors) {
           << c.xml << " gave: " << e.what();
     }
   }
+}
+
+std::string SaveError(const std::function<void(SaveProcessorXml&)>& save) {
+  SaveProcessorXml processor(std::nullopt);
+  try {
+    save(processor);
+  } catch (const SerializeError& e) {
+    return e.what();
+  }
+  return "saved: " + processor.ToText();
+}
+
+std::string LoadError(const std::string& xml) {
+  try {
+    Loaded<Hero>(xml);
+  } catch (const SerializeError& e) {
+    return e.what();
+  }
+  return "loaded";
+}
+
+std::string Nested(int levels) {
+  std::string xml;
+  for (int i = 0; i < levels; ++i) xml += "<a>";
+  for (int i = 0; i < levels; ++i) xml += "</a>";
+  return xml;
+}
+
+// A chain of `length` nodes: the document nests one element per node.
+std::shared_ptr<Node> Chain(int length) {
+  std::shared_ptr<Node> head;
+  for (int i = length; i > 0; --i) {
+    auto node = std::make_shared<Node>();
+    node->value = i;
+    node->next = head;
+    head = node;
+  }
+  return head;
+}
+
+TEST(SaveProcessorXml, OnlyWellFormedDocumentsLoad) {
+  struct Case {
+    std::string what, xml, message;
+  } cases[] = {
+      {"two root elements", "<Hero/><Hero/>", "Bad XML at offset 7: junk after document element"},
+      {"a duplicate attribute", "<Hero title='a' title='b'/>",
+       "Bad XML at offset 16: duplicate attribute"},
+      {"an undefined entity", "<Hero><level>&bogus;</level></Hero>",
+       "Bad XML at offset 13: undefined entity"},
+      {"a reference to character 0", "<Hero><level>&#0;</level></Hero>",
+       "Bad XML at offset 13: reference to invalid character number"},
+      {"invalid UTF-8", "<Hero title='\xC3\x28'/>", "Bad XML at offset 13: not well-formed (invalid token)"},
+      {"a document type with an entity", "<!DOCTYPE Hero [<!ENTITY e 'x'>]><Hero title='&e;'/>",
+       "Bad XML at offset 15: a document type declaration is not accepted"},
+      {"an unclosed element", "<Hero><level>3</level>", "Bad XML at offset 22: no element found"},
+      {"no element at all", "", "Bad XML at offset 0: no element found"},
+      {"nesting one level too deep", Nested(257),
+       "Bad XML at offset 768: elements nest deeper than 256 levels"},
+      {"nesting a hundred thousand levels", Nested(100000),
+       "Bad XML at offset 768: elements nest deeper than 256 levels"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LoadError(c.xml), c.message) << c.what;
+  EXPECT_EQ(LoadError(Nested(256)), "loaded") << "the deepest document that loads";
+}
+
+TEST(SaveProcessorXml, TextThatXmlCannotCarryIsRefusedNamingTheMember) {
+  struct Case {
+    std::string title;
+    std::size_t byte;
+  } cases[] = {{"a\x01b", 1}, {"ok\xFF", 2}, {"a\xEF\xBF\xBE", 1}, {"\xED\xA0\x80", 0}};
+  for (const Case& c : cases) {
+    Hero hero;
+    hero.title = c.title;
+    EXPECT_EQ(SaveError([&](SaveProcessorXml& p) { p.SaveObject(hero); }),
+              "Hero.title: the text holds a character XML cannot carry (byte " +
+                  std::to_string(c.byte) + ")");
+  }
+  Tree tree;
+  tree.kids = {std::make_shared<Tree>(), std::make_shared<Tree>()};
+  tree.kids[1]->name = "tab\t ok, bell\a not";
+  EXPECT_EQ(SaveError([&](SaveProcessorXml& p) { p.SaveObject(tree); }),
+            "Tree.kids[1].name: the text holds a character XML cannot carry (byte 13)");
+  Hero fine;
+  fine.title = "\t\r\n Привет ]]> <&\"'>";
+  EXPECT_EQ(Loaded<Hero>(Stored(fine)).title, "\r Привет ]]> <&\"'>") << "tabs and line feeds go";
+}
+
+TEST(SaveProcessorXml, SelfReferencingTypesRoundTrip) {
+  const auto chain = Chain(3);
+  SaveProcessorXml chainIn(Stored(*chain), std::nullopt);
+  const auto chainBack = chainIn.LoadObject<Node>();
+  ASSERT_TRUE(chainBack->next && chainBack->next->next);
+  EXPECT_EQ(chainBack->next->next->value, 3);
+  EXPECT_EQ(chainBack->next->next->next, nullptr);
+
+  Tree tree;
+  tree.name = "root";
+  tree.kids = {std::make_shared<Tree>(), std::make_shared<Tree>()};
+  tree.kids[1]->name = "b";
+  tree.kids[1]->kids = {std::make_shared<Tree>()};
+  tree.kids[1]->kids[0]->name = "c";
+  EXPECT_EQ(Stored(Loaded<Tree>(Stored(tree))), Stored(tree));
+  EXPECT_EQ(Loaded<Tree>(Stored(tree)).kids[1]->kids[0]->name, "c");
+
+  Group group;
+  auto inner = std::make_shared<Group>();
+  inner->weight = 2;
+  inner->parts = {std::make_shared<Leaf>()};
+  group.parts = {inner, std::make_shared<Leaf>()};
+  group.spare = std::make_shared<Group>();
+  EXPECT_EQ(Stored(group),
+            "<Group weight=\"0\">\n  <parts>\n    <Group weight=\"2\">\n      <parts>\n"
+            "        <Leaf weight=\"0\" />\n      </parts>\n    </Group>\n"
+            "    <Leaf weight=\"0\" />\n  </parts>\n  <spare>\n    <Group weight=\"0\" />\n"
+            "  </spare>\n</Group>\n");
+  const Group back = Loaded<Group>(Stored(group));
+  ASSERT_EQ(back.parts.size(), 2u);
+  EXPECT_EQ(dynamic_cast<Group&>(*back.parts[0]).parts.size(), 1u);
+  EXPECT_NE(dynamic_cast<Group*>(back.spare.get()), nullptr);
+}
+
+TEST(SaveProcessorXml, ACycleIsRefusedNamingTheMemberPath) {
+  auto group = std::make_shared<Group>();
+  group->spare = group;
+  EXPECT_EQ(SaveError([&](SaveProcessorXml& p) { p.SaveObject(*group); }),
+            "Group.spare: the object holds itself through its members (a cycle) and cannot be "
+            "stored");
+  auto inner = std::make_shared<Group>();
+  group->spare = nullptr;
+  group->parts = {std::make_shared<Leaf>(), inner};
+  inner->parts = {group};
+  EXPECT_EQ(SaveError([&](SaveProcessorXml& p) { p.SaveObject(*group); }),
+            "Group.parts[1].parts[0]: the object holds itself through its members (a cycle) and "
+            "cannot be stored");
+  auto a = Chain(2);
+  a->next->next = a;
+  EXPECT_EQ(SaveError([&](SaveProcessorXml& p) { p.SaveObject(*a); }),
+            "Node.next.next: the object holds itself through its members (a cycle) and cannot be "
+            "stored");
+  // The same object twice side by side is no cycle.
+  auto leaf = std::make_shared<Leaf>();
+  Group twice;
+  twice.parts = {leaf, leaf};
+  EXPECT_EQ(Loaded<Group>(Stored(twice)).parts.size(), 2u);
+}
+
+TEST(SaveProcessorXml, AGraphNestedToTheLimitRoundTripsAndOneDeeperIsRefused) {
+  // 255 nodes and the last one's value: 256 levels of elements.
+  const auto deepest = Chain(255);
+  SaveProcessorXml in(Stored(*deepest), std::nullopt);
+  int length = 0;
+  for (auto node = in.LoadObject<Node>(); node; node = node->next) ++length;
+  EXPECT_EQ(length, 255);
+  EXPECT_EQ(SaveError([&](SaveProcessorXml& p) { p.SaveObject(*Chain(256)); }),
+            "Node.next.next.next.(249 more).next.next.next.value: elements nest deeper than 256 "
+            "levels");
 }
 
 TEST(SaveProcessorXml, ARequiredMemberNamesItselfAndTheLastTenMembersLoaded) {

@@ -118,7 +118,6 @@ TEST(TypeWrapper, TypesThatCannotBeStoredAreRefusedWithTheirName) {
     std::string message;
   } cases[] = {
       {Describe<Clash>(), "Clash: Several members with duplicate known types Bow"},
-      {Describe<Node>(), "Node: the type holds itself through its members and cannot be stored"},
   };
   for (const Case& c : cases) {
     for (int attempt = 0; attempt < 2; ++attempt) {  // and nothing half-made stays behind
