@@ -4,6 +4,7 @@
 
 #include "common/enums/IEnum.h"
 #include "common/enums/IIndexed.h"
+#include "common/enums/StoredPool.h"
 #include "common/util/FlaggedList.h"
 #include "common/save/SaveProcessor.h"
 #include "common/util/ISerializerStringConverter.h"
@@ -14,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace com::veltorn::common::enums {
 
@@ -21,15 +24,34 @@ template <typename T>
 requires std::is_base_of_v<IEnum, T> && std::is_base_of_v<IIndexed, T>
 class EnumPool : public util::ISerializerStringConverter {
  public:
-  const util::IFlaggedReadOnlyList<std::shared_ptr<T>>& Values() const { return _enums; }
+  EnumPool() = default;
+  // A copy has members of its own; a move takes the members along (and a converter that follows
+  // them); an assignment replaces the members, which a converter this pool registered then sees.
+  EnumPool(const EnumPool& other) { _enums->AddRange(other._enums->ReadOnly()); }
+  EnumPool(EnumPool&& other) : _enums(std::exchange(other._enums, std::make_shared<Members>())) {}
+  EnumPool& operator=(const EnumPool& other) {
+    if (this != &other) SetStoredMembers(other.StoredMembers());
+    return *this;
+  }
+  EnumPool& operator=(EnumPool&& other) { return *this = other; }
+
+  // Registered the first time a registered type holds a pool of T (EnumPoolOfT).
+  static void DescribeType(engine::meta::TypeBuilder<EnumPool>& t) { DescribeStoredPool(t); }
+  std::vector<std::shared_ptr<T>> StoredMembers() const { return _enums->Items(); }
+  void SetStoredMembers(const std::vector<std::shared_ptr<T>>& members) {
+    _enums->Clear();
+    _enums->AddRange(members);
+  }
+
+  const util::IFlaggedReadOnlyList<std::shared_ptr<T>>& Values() const { return *_enums; }
 
   void AddEnum(std::shared_ptr<T> en) {
-    en->InitializeIndex(_enums.Count());
-    _enums.Add(std::move(en));
+    en->InitializeIndex(_enums->Count());
+    _enums->Add(std::move(en));
   }
   // The first member named exactly `name`, or nullptr.
   std::shared_ptr<T> GetByName(std::string_view name) const {
-    for (const auto& member : _enums) {
+    for (const auto& member : _enums->ReadOnly()) {
       if (member->Name() == name) return member;
     }
     return nullptr;
@@ -45,18 +67,19 @@ class EnumPool : public util::ISerializerStringConverter {
     return (*member)->Name();
   }
 
- // After a load: numbers the members by their place and registers the pool as the text
-  // converter of T, so that references to members are stored as names. The processor keeps a
-  // converter over the members as they are now (they stay alive as long as it does).
+  // After a load: numbers the members by their place and registers the pool as the text
+  // converter of T, so that references to members are stored as names. The converter shares
+  // this pool's members: one added later converts too.
   void OnDeserialize(save::SaveProcessor& processor) {
-    for (int i = 0; i < _enums.Count(); ++i) _enums[i]->InitializeIndex(i);
-    auto snapshot = std::make_shared<std::remove_cvref_t<decltype(*this)>>();
-    snapshot->_enums.AddRange(_enums.ReadOnly());
-    processor.SetConverter(engine::meta::Describe<T>(), std::move(snapshot));
+    for (int i = 0; i < _enums->Count(); ++i) (*_enums)[i]->InitializeIndex(i);
+    auto sharing = std::make_shared<EnumPool>();
+    sharing->_enums = _enums;
+    processor.SetConverter(engine::meta::Describe<T>(), std::move(sharing));
   }
 
  private:
-  util::FlaggedList<std::shared_ptr<T>> _enums;
+  using Members = util::FlaggedList<std::shared_ptr<T>>;
+  std::shared_ptr<Members> _enums = std::make_shared<Members>();
 };
 
 }  // namespace com::veltorn::common::enums

@@ -20,6 +20,25 @@ std::string RememberedNames() {
   return names;
 }
 
+// Why a value declared as `type` cannot be stored; empty when it can. Found when the member is
+// wrapped, so that no member is saved as an empty element and loaded as nothing.
+std::string Unstorable(const engine::meta::TypeDesc& type) {
+  using engine::meta::TypeKind;
+  switch (type.kind) {
+    case TypeKind::List:
+    case TypeKind::Array: return Unstorable(*type.element->declared);
+    case TypeKind::Map: {
+      if (!type.insert) return type.CppName() + " has keys or values that cannot be made empty";
+      std::string key = Unstorable(*type.key->declared);
+      return key.empty() ? Unstorable(*type.element->declared) : key;
+    }
+    case TypeKind::Record:
+      if (type.Record() || TypeWrapperPool::Instance().GetWrapper(type).Converter) return {};
+      return type.CppName() + " is not a registered type";
+    default: return {};
+  }
+}
+
 }  // namespace
 
 std::deque<std::string>& MemberWrapper::memberLoadingMem() {
@@ -36,6 +55,9 @@ std::unique_ptr<MemberWrapper> MemberWrapper::Create(const engine::meta::MemberI
 MemberWrapper::MemberWrapper(const engine::meta::MemberInfo& member) : membInfo(member) {
   Name = member.name();
   MemberType = member.slot().declared;
+  if (const std::string why = Unstorable(*MemberType); !why.empty())
+    throw SerializeError(member.declaring->name() + "." + member.name() + ": " + why +
+                         ", so the member cannot be stored");
   TypeWrapper = &TypeWrapperPool::Instance().GetWrapper(*MemberType);
   const bool polymorphic = TypeWrapper->AvailableTypes().size() > 1;
   const auto* marker = engine::meta::FindAttribute<SerializeDataAttribute>(member.attributes());

@@ -377,6 +377,90 @@ TEST(SaveProcessorXml, AGraphNestedToTheLimitRoundTripsAndOneDeeperIsRefused) {
             "levels");
 }
 
+TEST(SaveProcessorXml, MapsDateTimesAndUnnamedEnumValuesRoundTrip) {
+  using namespace std::chrono;
+  Ledger ledger;
+  ledger.scores = {{"b", -1}, {"a", 3}};
+  auto bow = std::make_shared<Bow>();
+  bow->arrows = 5;
+  ledger.racks = {{1, bow}};
+  ledger.notes = {{Mood::Angry, {"x", "y"}}};
+  ledger.when = sys_days(2027y / January / 4) + 8h + 1min + 19s;
+  ledger.exact = time_point_cast<microseconds>(ledger.when) + 250ms + 3us;
+  ledger.day = sys_days(1969y / December / 31);
+  ledger.mood = static_cast<Mood>(7);
+  EXPECT_EQ(Stored(ledger),
+            "<Ledger when=\"20270104T080119Z\" mood=\"7\">\n"
+            "  <scores>\n"
+            "    <KeyValuePairOfStringInt32>\n      <Key>a</Key>\n      <Value>3</Value>\n"
+            "    </KeyValuePairOfStringInt32>\n"
+            "    <KeyValuePairOfStringInt32>\n      <Key>b</Key>\n      <Value>-1</Value>\n"
+            "    </KeyValuePairOfStringInt32>\n"
+            "  </scores>\n"
+            "  <racks>\n    <KeyValuePairOfInt32Weapon>\n      <Key>1</Key>\n      <Value>\n"
+            "        <Bow arrows=\"5\" />\n      </Value>\n    </KeyValuePairOfInt32Weapon>\n"
+            "  </racks>\n"
+            "  <notes>\n    <KeyValuePairOfMoodListOfString>\n      <Key>Angry</Key>\n"
+            "      <Value>\n        <String>x</String>\n        <String>y</String>\n"
+            "      </Value>\n    </KeyValuePairOfMoodListOfString>\n  </notes>\n"
+            "  <exact>20270104T080119.250003Z</exact>\n"
+            "  <day>19691231T000000Z</day>\n"
+            "</Ledger>\n");
+  const Ledger back = Loaded<Ledger>(Stored(ledger));
+  EXPECT_EQ(back.scores, ledger.scores);
+  ASSERT_EQ(back.racks.size(), 1u);
+  EXPECT_EQ(dynamic_cast<Bow&>(*back.racks.at(1)).arrows, 5);
+  EXPECT_EQ(back.notes, ledger.notes);
+  EXPECT_EQ(back.when, ledger.when);
+  EXPECT_EQ(back.exact, ledger.exact);
+  EXPECT_EQ(back.day, ledger.day);
+  EXPECT_EQ(back.mood, static_cast<Mood>(7));
+}
+
+TEST(SaveProcessorXml, DateTimesThatAreNotExactBasicIsoAreRefused) {
+  const std::string cases[] = {
+      "2027-01-04T08:01:19Z",     // the extended form
+      "20271304T080119Z",         // month 13
+      "20270230T080119Z",         // 30 February
+      "20270104T250119Z",         // hour 25
+      "20270104T080119",          // no zone
+      "20270104T080119.1234567Z", // finer than the member's microseconds
+      "20270104T080119.Z",
+  };
+  for (const std::string& text : cases) {
+    try {
+      Loaded<Ledger>("<Ledger><exact>" + text + "</exact></Ledger>");
+      ADD_FAILURE() << text;
+    } catch (const SerializeError& e) {
+      EXPECT_EQ(e.what(), "Cannot convert \"" + text + "\" to DateTime");
+    }
+  }
+  EXPECT_THROW(Loaded<Ledger>("<Ledger><day>20270104T080119Z</day></Ledger>"), SerializeError)
+      << "a day member holds no time of day";
+  Ledger late;
+  late.day = std::chrono::sys_days(std::chrono::year(12000) / 1 / 1);
+  EXPECT_THROW(Stored(late), SerializeError) << "a year a basic date cannot write";
+}
+
+TEST(SaveProcessorXml, TemplateInstancesAreStoredUnderTheirRuleNames) {
+  Wrapped wrapped;
+  wrapped.wrap.value = 4;
+  wrapped.pair = std::make_shared<Pair<std::string, int>>();
+  wrapped.pair->first = "f";
+  wrapped.pair->second = 9;
+  EXPECT_EQ(Stored(wrapped.wrap), "<WrapOfInt32 value=\"4\" />\n");
+  EXPECT_EQ(Stored(*wrapped.pair),
+            "<PairOfStringInt32>\n  <first>f</first>\n  <second>9</second>\n</PairOfStringInt32>\n");
+  EXPECT_NE(engine::meta::Registry::Get().Find("PairOfStringInt32"), nullptr);
+  const Wrapped back = Loaded<Wrapped>(Stored(wrapped));
+  EXPECT_EQ(back.wrap.value, 4);
+  ASSERT_NE(back.pair, nullptr);
+  EXPECT_EQ(back.pair->first, "f");
+  EXPECT_EQ(back.pair->second, 9);
+  SaveProcessorXml in(Stored(*wrapped.pair), std::nullopt);
+  EXPECT_EQ((in.LoadObject<Pair<std::string, int>>()->second), 9);
+}
+
 TEST(SaveProcessorXml, ARequiredMemberNamesItselfAndTheLastTenMembersLoaded) {
   com::veltorn::common::serialization::MemberWrapper::memberLoadingMem().clear();
   Loaded<Basics>("<Basics/>");  // ten names: flag ... mood
