@@ -39,6 +39,8 @@ bool IsFixed(std::string_view key) {
   });
 }
 
+bool pressesHeld = false;
+
 }  // namespace
 
 std::string KeyBindings::KeyOf(KeyAction action) {
@@ -75,6 +77,14 @@ bool KeyBindings::Held(KeyAction action) {
 }
 
 bool KeyBindings::Pressed(KeyAction action) {
+  return !pressesHeld && PressedAtPrompt(action);
+}
+
+void KeyBindings::HoldPresses(bool held) {
+  pressesHeld = held;
+}
+
+bool KeyBindings::PressedAtPrompt(KeyAction action) {
   const auto& fixed = FixedKeysOf(action);
   return engine::Input::GetKeyDown(KeyOf(action)) ||
          std::any_of(fixed.begin(), fixed.end(),

@@ -32,9 +32,14 @@ class KeyBindings {
   static Outcome Bind(KeyAction action, std::string_view key);
   static void ResetToDefaults();
 
-  // Whether a key of the action is held now, or went down this frame.
+  // Whether a key of the action is held now, or went down this frame (and no prompt took it).
   static bool Held(KeyAction action);
   static bool Pressed(KeyAction action);
+  // A prompt waiting for a key holds the presses, so that the press that answers it does not
+  // also act in the run; it lets go a frame after it is answered, whoever reads the keys first.
+  static void HoldPresses(bool held);
+  // For the prompt that holds them: the action's key went down this frame.
+  static bool PressedAtPrompt(KeyAction action);
 
   // How the settings screen and the prompts write a key: "W", "Пробел", "Левый Shift".
   static std::string DisplayName(std::string_view key);

@@ -1,5 +1,6 @@
 #include "progression/MilestoneView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -22,7 +23,21 @@ void Show(const char* viewName, const std::vector<int>& milestones, int value,
     return;
   }
   max = milestones[kSliderEnd];
-  if (slider && max > 0) slider->SetValue(static_cast<float>(value) / static_cast<float>(max));
+  if (slider) slider->SetValue(Fraction(milestones, value));
+}
+
+float Fraction(const std::vector<int>& milestones, int value) {
+  const size_t segments = std::min(milestones.size(), kSliderEnd + 1);
+  int from = 0;
+  for (size_t i = 0; i < segments; ++i) {
+    const int to = milestones[i];
+    if (value < to && to > from) {
+      const float within = static_cast<float>(value - from) / static_cast<float>(to - from);
+      return (static_cast<float>(i) + std::max(within, 0.0f)) / static_cast<float>(segments);
+    }
+    from = std::max(from, to);
+  }
+  return 1;
 }
 
 }  // namespace milestone_view

@@ -1,5 +1,6 @@
 // Shared by the best-result and overall-result views: a value on a slider whose end is the fourth
-// milestone, with the first three milestones written at their check points.
+// milestone, with the first three milestones written at their check points, a quarter of the
+// slider apart: the bar reaches a check point's label when the value reaches its milestone.
 #pragma once
 
 #include <vector>
@@ -13,5 +14,9 @@ namespace milestone_view {
 void Show(const char* viewName, const std::vector<int>& milestones, int value,
           engine::Slider* slider, engine::Text* valueText,
           const std::vector<engine::Ref<engine::Text>>& checkPoints, int& max);
+
+// Where `value` sits on the slider (0..1): each of the first four milestones ends a quarter of
+// it, the value placed in proportion within its quarter.
+float Fraction(const std::vector<int>& milestones, int value);
 
 }  // namespace milestone_view

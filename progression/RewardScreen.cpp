@@ -49,10 +49,20 @@ void RewardScreen::OnCurrentScore(int score) {
   UpdateBestScoreTexts();
 }
 
+// The line under the chest says what the bar and the button show: a chest still to earn, one
+// earned (to take once the run is over), or none left.
+std::string RewardScreen::BestScoreLine() const {
+  const std::string best = "Твой лучший результат " + std::to_string(_bestScore);
+  if (_chests.empty() || _chestsOpened >= ChestCount()) return best + ".\nВсе награды получены!";
+  if (_bestScore < _chests[_nextChest].DemandedScore())
+    return best + ", улучши его,\nчтобы получить награду";
+  const EndGameScreen* endGame = EndGameScreen::Instance();
+  return endGame && endGame->hasGameFinished() ? best + ":\nнаграда твоя, забирай!"
+                                               : best + ":\nнаграда ждёт конца забега";
+}
+
 void RewardScreen::UpdateBestScoreTexts() {
-  if (engine::Text* text = _bestScoreText.Get())
-    text->text = "Твой лучший результат " + std::to_string(_bestScore) +
-                 ", улучши его\nчтобы получить награду";
+  if (engine::Text* text = _bestScoreText.Get()) text->text = BestScoreLine();
   if (_chests.empty()) return;
   if (engine::Text* text = _sliderScoreText.Get())
     text->text =

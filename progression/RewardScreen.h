@@ -39,6 +39,7 @@ class RewardScreen : public Singleton<RewardScreen> {
  private:
   void OnCurrentScore(int score);
   void UpdateBestScoreTexts();
+  std::string BestScoreLine() const;
   int ChestCount() const { return static_cast<int>(_chests.size()); }
   int NextChestIndex() const;
 

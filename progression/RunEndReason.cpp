@@ -5,7 +5,7 @@ std::string RunEndReasonText(RunEndReason reason) {
     case RunEndReason::VanGotAway:
       return "Фургон оторвался от погони";
     case RunEndReason::TooManyCoinsMissed:
-      return "Упущено слишком много денег";
+      return "Упущено слишком много монет";
     case RunEndReason::DeadlyObstacle:
       return "Ворн разбился о препятствие";
     case RunEndReason::FightLost:

@@ -1,6 +1,9 @@
 #include "ui/BeginningLogos.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
+#include "engine/core/Input.h"
 #include "engine/meta/Type.h"
 #include "game/GameResources.h"
 #include "game/Settings.h"
@@ -8,6 +11,14 @@
 void BeginningLogos::OnCreate() {
   if (_isLogosAnimationFinished) return;
   if (auto* animator = GetComponent<engine::Animator>()) animator->SetEnabled(true);
+}
+
+void BeginningLogos::OnUpdate() {
+  const engine::InputState& input = engine::Input::State();
+  const bool touched = std::any_of(input.touches.begin(), input.touches.end(), [](const auto& t) {
+    return t.phase == engine::TouchPhase::Began;
+  });
+  if (input.pointerDown || touched || !input.keysPressed.empty()) FinishAnimation();
 }
 
 void BeginningLogos::FinishAnimation() {

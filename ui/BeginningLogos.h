@@ -1,6 +1,6 @@
-// The opening logos: their animation plays once per launch of the application; every later load
-// of the game scene, and every load while logos are switched off in the settings, hides them at
-// once.
+// The opening logos: their animation plays once per launch of the application, and a click, a
+// touch or a key cuts it short; every later load of the game scene, and every load while logos
+// are switched off in the settings, hides them at once.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -9,6 +9,7 @@ class BeginningLogos : public engine::Component {
  public:
   void OnCreate() override;
   void OnEnable() override { TrySkipLogos(); }
+  void OnUpdate() override;
 
   // Called by the end of the logo animation.
   void FinishAnimation();

@@ -68,11 +68,11 @@ void KeyBindingsPanel::TakeKey(const std::string& key) {
       Say("");
       break;
     case KeyBindings::BindResult::TakenByAnother:
-      Say(fmt::format("{} уже у действия «{}»\nвыбери другую", shown,
+      Say(fmt::format("{} уже у действия «{}»,\nвыбери другую", shown,
                       KeyBindings::ActionName(*outcome.holder)));
       break;
     case KeyBindings::BindResult::Reserved:
-      Say(fmt::format("{} уже занята\nвыбери другую", shown));
+      Say(fmt::format("{} уже занята,\nвыбери другую", shown));
       break;
   }
 }

@@ -16,6 +16,7 @@
 #include "game/Settings.h"
 #include "game/VornController.h"
 #include "track/PatternsSpawner.h"
+#include "ui/KeyNames.h"
 
 namespace {
 
@@ -28,43 +29,39 @@ constexpr std::string_view kMoneyLimitField = "{MoneyLostPerLoop}";
 constexpr std::array<const char*, 4> kTouchPrompts = {
     "Коснись экрана, чтобы продолжить!", "Коснись экрана, чтобы продолжить!",
     "Свайпни вверх, чтобы продолжить!", "Свайпни вправо, чтобы продолжить!"};
-// On a desktop each stage goes on with the key it teaches: the lines after the speed-up, the jump
-// after the lines; the swipes of a touch screen have no keys of their own. {} is the key the
-// player has bound to the stage's action.
+// On a desktop each stage goes on with the key it teaches: the speed-up, the lines, the jump;
+// the swipe right of a touch screen has no key of its own. {} is the key the player has bound to
+// the stage's action.
 constexpr std::array<const char*, 4> kDesktopPrompts = {
-    "Щёлкни мышью или нажми пробел, чтобы продолжить!", "Нажми {} или ↑, чтобы продолжить!",
+    "Нажми {} или щёлкни мышью, чтобы продолжить!", "Нажми {} или ↑, чтобы продолжить!",
     "Нажми {} или →, чтобы продолжить!", "Щёлкни мышью или нажми пробел, чтобы продолжить!"};
-// On a game controller: A for the taps and the jump, the stick or the D-pad for the lines.
+// On a game controller: the trigger for the speed-up, the stick or the D-pad for the lines, A for
+// the jump and the rest.
 constexpr std::array<const char*, 4> kGamepadPrompts = {
-    "Нажми A, чтобы продолжить!", "Стик или крестовина вверх, чтобы продолжить!",
+    "Нажми правый курок или RB, чтобы продолжить!", "Стик или крестовина вверх, чтобы продолжить!",
     "Нажми A, чтобы продолжить!", "Нажми A, чтобы продолжить!"};
-// The action whose keys continue each stage on a desktop, matching the prompts above; the other
-// stages go on with Space or Enter.
-constexpr std::array<std::optional<KeyAction>, 4> kStageActions = {std::nullopt, KeyAction::Up,
-                                                                   KeyAction::Jump, std::nullopt};
+// The action whose keys continue each stage, matching the prompts above; the other stages go on
+// with Space, Enter or A.
+constexpr std::array<std::optional<KeyAction>, 4> kStageActions = {
+    KeyAction::SpeedUp, KeyAction::Up, KeyAction::Jump, std::nullopt};
 
-// A key as a prompt names it in the middle of a sentence.
-std::string PromptKeyName(const std::string& key) {
-  return key == "space" ? "пробел" : KeyBindings::DisplayName(key);
-}
-
-// "3 пачки денег", "1 пачку денег", "5 пачек денег": the limit with its Russian plural.
-std::string MoneyCount(float limit) {
+// "25 монет", "1 монету", "3 монеты": the limit with its Russian plural.
+std::string CoinCount(float limit) {
   const long n = std::lround(limit);
   const long lastTwo = n % 100, last = n % 10;
-  const char* noun = "пачек";
+  const char* noun = "монет";
   if (last == 1 && lastTwo != 11)
-    noun = "пачку";
+    noun = "монету";
   else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-    noun = "пачки";
-  return fmt::format("{} {} денег", n, noun);
+    noun = "монеты";
+  return fmt::format("{} {}", n, noun);
 }
 
 void Show(const Tutorial::Object& object, bool shown) {
   if (engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
-void SetCaption(const Tutorial::Object& hint, const char* text) {
+void SetCaption(const Tutorial::Object& hint, const std::string& text) {
   if (engine::GameObject* o = hint.Get())
     if (engine::Transform* caption = o->transform().Find("Caption"))
       if (auto* label = caption->gameObject().GetComponent<engine::Text>()) label->text = text;
@@ -146,10 +143,9 @@ std::string Tutorial::StageText(size_t index) const {
   std::string text = index < texts.size()    ? texts[index]
                      : index < _texts.size() ? _texts[index]
                                              : "";
-  if (const size_t at = text.find(kMoneyLimitField); at != std::string::npos)
-    text.replace(at, kMoneyLimitField.size(),
-                 MoneyCount(GameResources::GetSettings().MoneyLostPerLoop));
-  return text;
+  const std::string coins = CoinCount(GameResources::GetSettings().MoneyLostPerLoop);
+  key_names::Fill(text, kMoneyLimitField, coins, coins);
+  return key_names::FillKeys(std::move(text));
 }
 
 std::string Tutorial::ContinuePrompt(size_t index) const {
@@ -158,22 +154,24 @@ std::string Tutorial::ContinuePrompt(size_t index) const {
   if (_device == InputDevice::Gamepad) return kGamepadPrompts[shown];
   const std::optional<KeyAction> action = kStageActions[shown];
   return fmt::format(fmt::runtime(kDesktopPrompts[shown]),
-                     action ? PromptKeyName(KeyBindings::KeyOf(*action)) : "");
+                     action ? key_names::InSentence(KeyBindings::KeyOf(*action)) : "");
 }
 
 void Tutorial::ShowHintCaptions() {
   struct Captions {
     const Object* hint;
     const char* touch;
-    const char* desktop;
+    std::string desktop;
   };
+  const std::string up = KeyBindings::DisplayName(KeyBindings::KeyOf(KeyAction::Up)) + " или ↑";
+  const std::string jump = key_names::InSentence(KeyBindings::KeyOf(KeyAction::Jump));
   const std::array<Captions, 6> hints = {{
-      {&_leftSwipeUpHand, "веди вверх", "W или ↑"},
-      {&_rightSwipeUpHand, "веди вверх", "W или ↑"},
-      {&_leftSwipeRightHand, "проведи вправо", "пробел или →"},
-      {&_rightSwipeRightHand, "проведи вправо", "пробел или →"},
-      {&_leftJumpButton, "прыжок", "пробел"},
-      {&_rightJumpButton, "прыжок", "пробел"},
+      {&_leftSwipeUpHand, "веди вверх", up},
+      {&_rightSwipeUpHand, "веди вверх", up},
+      {&_leftSwipeRightHand, "проведи вправо", jump + " или →"},
+      {&_rightSwipeRightHand, "проведи вправо", jump + " или →"},
+      {&_leftJumpButton, "прыжок", jump},
+      {&_rightJumpButton, "прыжок", jump},
   }};
   const bool touch = _device == InputDevice::Touch;
   for (const Captions& c : hints) SetCaption(*c.hint, touch ? c.touch : c.desktop);
@@ -202,7 +200,7 @@ bool Tutorial::Waiting() const {
 bool Tutorial::StageKeyPressed() const {
   const auto shown = std::min(static_cast<size_t>(_stage - 1), kStageActions.size() - 1);
   if (const std::optional<KeyAction> action = kStageActions[shown])
-    return KeyBindings::Pressed(*action);
+    return KeyBindings::PressedAtPrompt(*action);
   return engine::Input::GetKeyDown("space") || engine::Input::GetKeyDown("return") ||
          engine::Input::GetKeyDown("pad a");
 }
@@ -228,8 +226,10 @@ void Tutorial::StartStage() {
 
 void Tutorial::OnUpdate() {
   WatchDevice();
-  if (Waiting() && StageKeyPressed()) StartStage();
+  const bool continued = Waiting() && StageKeyPressed();
+  if (continued) StartStage();
   StageSwitcher();
+  HoldPresses(Waiting() || continued);
   if (!gameObject().activeSelf()) return;  // the last stage just ended
   // No distance is covered during the tutorial: neither the one the fight waits for nor the one
   // its slider shows, so the two agree when the run goes on.
@@ -253,6 +253,16 @@ void Tutorial::StageSwitcher() {
   }
   _stageTimer += engine::Time::deltaTime();
   if (_stageTimer > _durations[index]) NextStage();
+}
+
+void Tutorial::HoldPresses(bool held) {
+  if (held == _holdingPresses) return;
+  _holdingPresses = held;
+  KeyBindings::HoldPresses(held);
+}
+
+void Tutorial::OnDisable() {
+  HoldPresses(false);
 }
 
 void Tutorial::SwitchObjects(const std::vector<Object>& objects, bool shown) {

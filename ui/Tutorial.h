@@ -17,7 +17,8 @@ class Tutorial : public Singleton<Tutorial> {
 
   // --- Scene data ---
   // One per stage, in order, for a touch screen; "{MoneyLostPerLoop}" reads the run's
-  // missed-money limit from the settings ("3 пачки денег").
+  // missed-money limit from the settings ("25 монет"), "{KeyJump}" (also "{KeyUp}", "{KeyDown}",
+  // "{KeySpeedUp}") names the key the player has bound.
   std::vector<std::string> _texts;
   std::vector<std::string> _desktopTexts;  // the same stages for keys and the mouse
   std::vector<std::string> _gamepadTexts;  // and for a game controller
@@ -37,6 +38,7 @@ class Tutorial : public Singleton<Tutorial> {
   void StartStage();
 
   void OnUpdate() override;
+  void OnDisable() override;
 
   int stage() const { return _stage; }
   InputDevice device() const { return _device; }
@@ -58,11 +60,14 @@ class Tutorial : public Singleton<Tutorial> {
   // A desktop player continues with the stage's key as well as a click.
   bool StageKeyPressed() const;
   bool Waiting() const;
+  // The keys' presses go to the stage shown, not to the run.
+  void HoldPresses(bool held);
 
   // --- Chosen for the player's control hand ---
   Object _neededArrow, _neededSwipeUpHand, _neededSwipeRightHand, _neededJumpButton;
   int _stage = 0;         // stages shown so far
   float _stageTimer = 0;  // seconds of game time in the current stage
   bool _missingDurationLogged = false;
+  bool _holdingPresses = false;
   InputDevice _device = InputDevice::KeysAndMouse;  // a desktop until a finger is seen
 };

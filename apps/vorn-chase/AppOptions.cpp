@@ -24,10 +24,10 @@ std::variant<AppOptions, int> ParseOptions(int argc, char** argv) {
                                     "Draw offscreen and write the last frame to this PNG file")
                          ->needs(frames);
   cli.get_option("--headless")->excludes(screenshot);
-  auto* script = cli.add_option("--script", options.script,
-                                "Headless input: a script of timed touches, keys and clicks")
-                     ->check(CLI::ExistingFile)
-                     ->needs("--headless");
+  auto* script =
+      cli.add_option("--script", options.script,
+                     "Headless or screenshot input: a script of timed touches, keys and clicks")
+          ->check(CLI::ExistingFile);
   std::string autoplay;
   auto* autoplayOption =
       cli.add_option("--autoplay", autoplay,
@@ -52,6 +52,9 @@ std::variant<AppOptions, int> ParseOptions(int argc, char** argv) {
                "Developer mode: F12 opens the live tuning inspector; its saved tuning is loaded");
   try {
     cli.parse(argc, argv);
+    // A window's input is the player's own.
+    if (options.script && !options.headless && !options.screenshot)
+      throw CLI::RequiresError("--script", "--headless or --screenshot");
   } catch (const CLI::ParseError& error) {
     return cli.exit(error);
   }

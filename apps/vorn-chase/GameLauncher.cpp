@@ -6,6 +6,7 @@
 #include "apps/vorn-chase/HeadlessRun.h"
 #include "apps/vorn-chase/InputScript.h"
 #include "apps/vorn-chase/QuietTerminal.h"
+#include "apps/vorn-chase/ScriptedBackend.h"
 #include "apps/vorn-chase/TraceWriter.h"
 #include "apps/vorn-chase/WindowPrefs.h"
 #include "common/util/MathUtil.h"
@@ -146,9 +147,12 @@ int RunGame(const AppOptions& options) {
       });
       return 0;
     }
+    // Read the whole script first: a broken one stops the run before anything starts.
+    const std::vector<ScriptEvent> script =
+        options.script ? ReadInputScript(*options.script) : std::vector<ScriptEvent>{};
     auto backend = MakeSdlBackend(options, contentDir);
     engine::SdlBackend& sdl = *backend;
-    engine::Application app(std::move(backend));
+    engine::Application app(std::make_unique<ScriptedBackend>(std::move(backend), script));
     // A screenshot keeps the headless mixer: nothing is heard, so no sound device is opened and
     // no clip is decoded, and its playheads already run on the frames' fixed steps.
     if (!options.screenshot) {

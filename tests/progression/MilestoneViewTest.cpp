@@ -50,12 +50,27 @@ TEST_F(MilestoneViewTest, BothViewsShowTheValueAgainstTheFourthMilestone) {
   OverallScoreView& overall = MakeView<OverallScoreView>(overallSlider, overallValue, {});
   screens.app().RunFrame();
   EXPECT_EQ(best._maxBestResult, 5000);
-  EXPECT_FLOAT_EQ(slider.value, 0.25f);
+  EXPECT_FLOAT_EQ(slider.value, 0.5f + 0.25f * 250 / 1500) << "past the 1000 mark, before 2500";
   EXPECT_EQ(value.text, "1250");
   EXPECT_EQ(points[0]->text + " " + points[1]->text + " " + points[2]->text, "300 1000 2500");
   EXPECT_EQ(overall._maxScore, 40000);
-  EXPECT_FLOAT_EQ(overallSlider.value, 0.25f);
+  EXPECT_FLOAT_EQ(overallSlider.value, 0.5f + 0.25f * 5000 / 10000);
   EXPECT_EQ(overallValue.text, "10000");
+}
+
+// The labels stand a quarter of the bar apart: a value below a milestone ends before its label,
+// one above it after.
+TEST(MilestoneFractionTest, TheBarReachesEachLabelAtItsMilestone) {
+  const std::vector<int> milestones = {300, 1000, 2500, 5000};
+  const std::pair<int, float> cases[] = {
+      {0, 0},        {150, 0.125f},    {300, 0.25f}, {999, 0.49964f}, {1000, 0.5f},
+      {2500, 0.75f}, {4857, 0.98570f}, {5000, 1},    {90000, 1},      {-5, 0}};
+  for (const auto& [value, fraction] : cases)
+    EXPECT_NEAR(milestone_view::Fraction(milestones, value), fraction, 1e-4) << value;
+  EXPECT_LT(milestone_view::Fraction({1000, 5000, 15000, 40000}, 4857), 0.5f)
+      << "4857 of all runs stays before the 5000 mark";
+  EXPECT_GT(milestone_view::Fraction({1000, 5000, 15000, 40000}, 4857), 0.25f)
+      << "and after the 1000 one";
 }
 
 TEST_F(MilestoneViewTest, TooFewMilestonesAreLoggedAndTheValueStillShows) {

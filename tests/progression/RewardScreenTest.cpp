@@ -27,16 +27,23 @@ TEST_F(RewardScreenTest, ThePanelMeasuresTheBestScoreAgainstTheNextChest) {
   EXPECT_EQ(screens.counter().text, "1/3");
   EXPECT_EQ(rewards._sliderScoreText->text, "50 / 100");
   EXPECT_EQ(rewards._bestScoreText->text,
-            "Твой лучший результат 50, улучши его\nчтобы получить награду");
+            "Твой лучший результат 50, улучши его,\nчтобы получить награду");
   EXPECT_EQ(rewards._nextRewardDescription->text, "Кепка");
   EXPECT_FALSE(screens.rewardButton().activeSelf());
 }
 
 TEST_F(RewardScreenTest, AReachedChestOpensAfterTheRunAndTheNextOneIsMeasuredFromIt) {
   Start(150);
+  screens.stats().SetCurrentScore(10);
+  EXPECT_EQ(rewards._bestScoreText->text, "Твой лучший результат 150:\nнаграда ждёт конца забега")
+      << "during the run the chest is earned but not yet to take";
   screens.endGame().GameOver(false);
   EXPECT_TRUE(screens.rewardButton().activeSelf());
+  EXPECT_EQ(rewards._bestScoreText->text, "Твой лучший результат 150:\nнаграда твоя, забирай!")
+      << "beside the button that takes it";
   rewards.OpenNextChest();
+  EXPECT_EQ(rewards._bestScoreText->text,
+            "Твой лучший результат 150, улучши его,\nчтобы получить награду");
   EXPECT_FLOAT_EQ(screens.slider().value, 0.25f);
   EXPECT_EQ(screens.counter().text, "2/3");
   EXPECT_EQ(engine::Prefs::GetInt(RewardScreen::kChestsOpenedKey), 1);
@@ -52,6 +59,7 @@ TEST_F(RewardScreenTest, AfterTheLastChestTheCounterStaysFullAndNoButtonShows) {
   EXPECT_EQ(engine::Prefs::GetInt(RewardScreen::kChestsOpenedKey), 3);
   EXPECT_FALSE(screens.rewardButton().activeSelf());
   EXPECT_FLOAT_EQ(screens.slider().value, 1) << "previous and next chest are the same";
+  EXPECT_EQ(rewards._bestScoreText->text, "Твой лучший результат 900.\nВсе награды получены!");
 }
 
 TEST_F(RewardScreenTest, StoredProgressBeyondTheChestsCountsAsAllOpened) {

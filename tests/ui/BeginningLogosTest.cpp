@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "tests/support/RunFixture.h"
@@ -39,6 +41,25 @@ TEST_F(BeginningLogosTest, LogosSwitchedOffInTheSettingsAreSkippedOnTheFirstLoad
   run.settings().IsLogosActive = false;
   EXPECT_FALSE(LoadLogos().activeSelf());
   EXPECT_TRUE(BeginningLogos::_isLogosAnimationFinished);
+}
+
+// A player who has seen them skips them: a key, a click or a touch hides them in that frame.
+TEST_F(BeginningLogosTest, AKeyAClickOrATouchSkipsTheLogos) {
+  run.settings().IsLogosActive = true;
+  const std::function<void()> inputs[] = {
+      [&] { run.KeyDown("escape"); },
+      [&] { run.app().inputTracker().PointerDown(run.Pixel(0.5f, 0.5f)); },
+      [&] { run.TouchBegan(1, run.Pixel(0.5f, 0.5f)); }};
+  for (const auto& input : inputs) {
+    BeginningLogos::_isLogosAnimationFinished = false;
+    engine::GameObject& logos = LoadLogos();
+    run.RunFrame();
+    ASSERT_TRUE(logos.activeSelf()) << "the logos play while nothing is pressed";
+    input();
+    run.RunFrame();
+    EXPECT_FALSE(logos.activeSelf());
+    EXPECT_TRUE(BeginningLogos::_isLogosAnimationFinished) << "and stay skipped for the session";
+  }
 }
 
 }  // namespace

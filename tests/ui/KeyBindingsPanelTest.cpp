@@ -61,7 +61,7 @@ TEST_F(KeyBindingsPanelTest, AKeyAnotherActionHasIsRefusedAndTheWaitGoesOn) {
   ListenWith("return", KeyAction::Jump);
   Press("w");
   EXPECT_TRUE(KeyBindingsPanel::IsListening);
-  EXPECT_EQ(status.text, "W уже у действия «Вверх»\nвыбери другую");
+  EXPECT_EQ(status.text, "W уже у действия «Вверх»,\nвыбери другую");
   EXPECT_EQ(KeyBindings::KeyOf(KeyAction::Jump), "space");
   Press("escape");
   EXPECT_FALSE(KeyBindingsPanel::IsListening) << "Escape stops the wait";

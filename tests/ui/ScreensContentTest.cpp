@@ -218,7 +218,7 @@ TEST(ScreensContentEnd, TheResultScreenSaysWhyTheRunEnded) {
   const Case cases[] = {
       {"Фургон оторвался от погони",
        [](VornController& hero, auto&) { hero.Progress.SetState(0); }},
-      {"Упущено слишком много денег",
+      {"Упущено слишком много монет",
        [](VornController& hero, auto&) {
          hero.LostMoney.SetState(static_cast<int>(GameResources::GetSettings().MoneyLostPerLoop));
        }},

@@ -10,6 +10,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/KeyBindings.h"
 #include "tests/support/IntroFixture.h"
 
 namespace {
@@ -90,7 +91,7 @@ TEST_F(TutorialTest, StagesShowTheirTextHintsAndPromptsAndTheLastOneEndsTheTutor
   };
   // No hand chosen yet: right-handed, as the hero's controls read it. No finger seen: a desktop.
   const Stage stages[] = {
-      {"Один", "", "Щёлкни мышью или нажми пробел, чтобы продолжить!"},
+      {"Один", "", "Нажми левый Shift или щёлкни мышью, чтобы продолжить!"},
       {"Два", "LeftSwipeUp", "Нажми W или ↑, чтобы продолжить!"},
       {"Три", "RightArrow,RightJump", "Нажми пробел или →, чтобы продолжить!"},
       {"Четыре", "RightSwipeRight", "Щёлкни мышью или нажми пробел, чтобы продолжить!"}};
@@ -225,18 +226,35 @@ TEST_F(TutorialTest, TextsNameTheDeviceInUseAndTheMoneyLimitFromTheSettings) {
   EXPECT_EQ(caption.text, "веди вверх") << "the hints' captions follow the device too";
   scene.run().TouchEnded(1, scene.run().Pixel(0.5f, 0.5f));
   ContinueToNextStage();
-  EXPECT_EQ(balloon(), "Пропустишь 3 пачки денег — конец!")
+  EXPECT_EQ(balloon(), "Пропустишь 3 монеты — конец!")
       << "a stage without a desktop text uses its touch text";
-  scene.run().settings().MoneyLostPerLoop = 5;
-  EXPECT_EQ(tutorial->StageText(1), "Пропустишь 5 пачек денег — конец!");
-  scene.run().settings().MoneyLostPerLoop = 1;
-  EXPECT_EQ(tutorial->StageText(1), "Пропустишь 1 пачку денег — конец!");
+  const std::pair<float, const char*> limits[] = {
+      {5, "5 монет"}, {1, "1 монету"}, {21, "21 монету"}, {11, "11 монет"}, {25, "25 монет"}};
+  for (const auto& [limit, coins] : limits) {
+    scene.run().settings().MoneyLostPerLoop = limit;
+    EXPECT_EQ(tutorial->StageText(1), std::string("Пропустишь ") + coins + " — конец!");
+  }
+}
+
+TEST_F(TutorialTest, DesktopTextsNameTheBoundKeys) {
+  tutorial->_desktopTexts = {"{KeyJump} — прыжок, {KeyUp} и {KeyDown} — полосы",
+                             "Держи {KeySpeedUp}, потом {KeyJump}"};
+  tutorial->TutorialSetter();
+  EXPECT_EQ(tutorial->StageText(0), "Пробел — прыжок, W и S — полосы");
+  EXPECT_EQ(tutorial->StageText(1), "Держи левый Shift, потом пробел");
+  ASSERT_EQ(KeyBindings::Bind(KeyAction::Jump, "j").result, KeyBindings::BindResult::Bound);
+  ASSERT_EQ(KeyBindings::Bind(KeyAction::SpeedUp, "right ctrl").result,
+            KeyBindings::BindResult::Bound);
+  EXPECT_EQ(tutorial->StageText(0), "J — прыжок, W и S — полосы");
+  EXPECT_EQ(tutorial->StageText(1), "Держи правый Ctrl, потом J");
 }
 
 TEST_F(TutorialTest, ADesktopPlayerContinuesWithTheKeyThePromptNames) {
   tutorial->TutorialSetter();
   scene.run().PressKey("space");
-  EXPECT_FALSE(hints["Callout"]->activeSelf()) << "space continues the first stage";
+  EXPECT_TRUE(hints["Callout"]->activeSelf()) << "the speed-up's stage waits for Shift";
+  scene.run().PressKey("left shift");
+  EXPECT_FALSE(hints["Callout"]->activeSelf()) << "the Shift it names continues the first stage";
   scene.run().RunSeconds(kStageSeconds + 0.05f);
   ASSERT_EQ(tutorial->stage(), 2);
   scene.run().PressKey("space");
@@ -249,6 +267,30 @@ TEST_F(TutorialTest, ADesktopPlayerContinuesWithTheKeyThePromptNames) {
   EXPECT_TRUE(hints["Callout"]->activeSelf()) << "the jump's stage waits for space or right";
   scene.run().PressKey("space");
   EXPECT_FALSE(hints["Callout"]->activeSelf());
+}
+
+// The key that answers a stage is the stage's, not the run's: the space that continues the last
+// stage does not also jump, nor does the jump key that continues the jump's stage jump twice.
+TEST_F(TutorialTest, TheKeyThatContinuesAStageDoesNotAlsoActInTheRun) {
+  tutorial->TutorialSetter();
+  const auto continueWith = [&](const char* key) {
+    scene.run().PressKey(key);
+    ASSERT_FALSE(hints["Callout"]->activeSelf()) << key << " continues stage " << tutorial->stage();
+    scene.run().RunSeconds(kStageSeconds + 0.05f);
+  };
+  continueWith("left shift");
+  continueWith("w");
+  const float beforeJumpStage = scene.hero().lastJumpTime;
+  continueWith("space");
+  const float jumpStageJump = scene.hero().lastJumpTime;
+  EXPECT_NE(jumpStageJump, beforeJumpStage) << "the jump's stage goes on with a jump";
+  ASSERT_EQ(tutorial->stage(), 4);
+  scene.run().PressKey("space");
+  EXPECT_FALSE(hints["Callout"]->activeSelf());
+  EXPECT_EQ(scene.hero().lastJumpTime, jumpStageJump) << "the space that continued did not jump";
+  scene.run().RunFrame();
+  scene.run().PressKey("space");
+  EXPECT_NE(scene.hero().lastJumpTime, jumpStageJump) << "once going on, space jumps again";
 }
 
 TEST_F(TutorialTest, AShownTutorialStaysHiddenAndLeavesTheRunAlone) {

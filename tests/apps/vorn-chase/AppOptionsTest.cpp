@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,28 @@ TEST(AppOptionsTest, AnUnknownSkillIsRefused) {
   ASSERT_TRUE(std::holds_alternative<int>(parsed));
   EXPECT_NE(std::get<int>(parsed), 0);
   EXPECT_NE(error.find("expert"), std::string::npos) << error;
+}
+
+// A script feeds a headless run or a screenshot; a window's input is the player's.
+TEST(AppOptionsTest, AScriptNeedsAHeadlessRunOrAScreenshot) {
+  const std::string script = testing::TempDir() + "/options.script";
+  std::fclose(std::fopen(script.c_str(), "w"));
+  struct Case {
+    std::vector<std::string> arguments;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {{"--headless", "--frames", "10", "--script", script}, true},
+      {{"--screenshot", "shot.png", "--frames", "10", "--script", script}, true},
+      {{"--frames", "10", "--script", script}, false},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    const auto parsed = Parse(c.arguments);
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::holds_alternative<vorn_app::AppOptions>(parsed), c.accepted) << c.arguments[0];
+    if (!c.accepted) EXPECT_NE(error.find("--script requires"), std::string::npos) << error;
+  }
 }
 
 }  // namespace
