@@ -7,6 +7,8 @@ find_package(EXPAT REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(CURL REQUIRED)
 find_package(OpenSSL REQUIRED)
+# Header-only: Asio and Beast for the leaderboard server's front end and its load generator.
+find_package(Boost 1.74 REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(PNG REQUIRED)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)

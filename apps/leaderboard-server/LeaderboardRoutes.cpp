@@ -1,7 +1,7 @@
 #include "apps/leaderboard-server/LeaderboardRoutes.h"
 
 #include "apps/leaderboard-server/BadRequest.h"
-#include "apps/leaderboard-server/GuardedSslServer.h"
+#include "apps/leaderboard-server/HttpAnswers.h"
 #include "apps/leaderboard-server/ListAnswers.h"
 #include "apps/leaderboard-server/LogText.h"
 #include "apps/leaderboard-server/RateLimiter.h"
@@ -45,13 +45,15 @@ struct Context {
         token(config.token),
         clock(config.clock),
         perAddress(config.uploadsPerAddress, kRateLimitKeys),
-        perPlayer(config.uploadsPerPlayer, kRateLimitKeys) {}
+        perPlayer(config.uploadsPerPlayer, kRateLimitKeys),
+        readsPerAddress(config.readsPerAddress, kRateLimitKeys) {}
 
   ResultStore& store;
   std::string token;
   ServerClock clock;
   RateLimiter perAddress;
   RateLimiter perPlayer;
+  RateLimiter readsPerAddress;
   TopListCache topLists;
 
   std::string Today() const { return ServerDay(clock()); }
@@ -67,19 +69,29 @@ void Refuse(const httplib::Request& request, httplib::Response& response, int st
   response.set_content(nlohmann::json{{"error", reason}}.dump(), kJson);
 }
 
-// Runs before a request's body is read: a request without the token, or of a method nothing here
-// serves, is answered at once and its body, however long, never read.
+// A request without the token, or of a method nothing here serves, is answered at once and its
+// body, however long, never read: the reason, or nothing for a request that goes on to its route.
+const char* RefusalBeforeBody(const Context& context, const httplib::Request& request,
+                              int& status) {
+  if (!TokenMatches(request.get_header_value("Authorization"), context.token)) {
+    status = 401;
+    return "wrong or missing authorization";
+  }
+  if (request.method != "GET" && request.method != "HEAD" && request.method != "POST") {
+    status = 405;
+    return "method not allowed";
+  }
+  return nullptr;
+}
+
 httplib::Server::HandlerResponse CheckBeforeBody(const Context& context,
                                                  const httplib::Request& request,
                                                  httplib::Response& response) {
-  if (!TokenMatches(request.get_header_value("Authorization"), context.token)) {
-    Refuse(request, response, 401, "wrong or missing authorization");
-  } else if (request.method != "GET" && request.method != "HEAD" && request.method != "POST") {
-    Refuse(request, response, 405, "method not allowed");
-  } else {
-    return httplib::Server::HandlerResponse::Unhandled;
-  }
-  CloseAfterAnswer(request, response);
+  int status = 0;
+  const char* reason = RefusalBeforeBody(context, request, status);
+  if (reason == nullptr) return httplib::Server::HandlerResponse::Unhandled;
+  Refuse(request, response, status, reason);
+  CloseAfterAnswer(response);
   return httplib::Server::HandlerResponse::Handled;
 }
 
@@ -97,7 +109,7 @@ void Run(Context& context, Operation operation, const httplib::Request& request,
     Refuse(request, response, 503, error.what());
   } catch (const Refusal& refusal) {
     Refuse(request, response, refusal.Status(), refusal.what());
-    if (refusal.EndsConnection()) CloseAfterAnswer(request, response);
+    if (refusal.EndsConnection()) CloseAfterAnswer(response);
   }
 }
 
@@ -131,15 +143,23 @@ std::string QueryValue(const httplib::Request& request, const char* name) {
   return request.get_param_value(name);
 }
 
+void CheckReadRate(Context& context, const httplib::Request& request) {
+  if (!context.readsPerAddress.Allow(AddressKey(request.remote_addr), RateLimiter::Clock::now())) {
+    throw Refusal(429, "too many lists asked for; ask again later", false);
+  }
+}
+
 Answer TopList(Context& context, std::string_view board) {
   return {kTopListSent, context.topLists.Json(board, context.store.Top(board, kTopListLength))};
 }
 
-Answer TopOfAllTime(Context& context, const httplib::Request&, const std::string&) {
+Answer TopOfAllTime(Context& context, const httplib::Request& request, const std::string&) {
+  CheckReadRate(context, request);
   return TopList(context, ResultStore::kAllTime);
 }
 
-Answer TopOfToday(Context& context, const httplib::Request&, const std::string&) {
+Answer TopOfToday(Context& context, const httplib::Request& request, const std::string&) {
+  CheckReadRate(context, request);
   return TopList(context, context.Today());
 }
 
@@ -170,9 +190,10 @@ Answer CreateResult(Context& context, const httplib::Request& request, const std
   return {kResultStored, nlohmann::json{{"stored", added}}.dump()};
 }
 
-Answer Neighbours(Context& context, const httplib::Request&, const std::string& body) {
+Answer Neighbours(Context& context, const httplib::Request& request, const std::string& body) {
   // The record says who asks; the rank comes from what is stored, not from the score sent.
   const ResultRecord record = ParseResultRecord(body);
+  CheckReadRate(context, request);
   return {kNeighboursSent,
           NeighbourhoodJson(context.store.Around(ResultStore::kAllTime, record.email))};
 }
@@ -181,13 +202,14 @@ Answer NeighboursToday(Context& context, const httplib::Request& request, const 
   // The game's own idea of today's best is checked but not trusted over the stored results.
   ParseScoreText(QueryValue(request, "todayscore"));
   const std::string email = QueryValue(request, "email");
+  CheckReadRate(context, request);
   return {kNeighboursSent, NeighbourhoodJson(context.store.Around(context.Today(), email))};
 }
 
 void NotFound(const httplib::Request& request, httplib::Response& response,
               const httplib::ContentReader&) {
   Refuse(request, response, 404, "no such operation");
-  CloseAfterAnswer(request, response);
+  CloseAfterAnswer(response);
 }
 
 // Route patterns are regular expressions; the dots in the names are literal.
@@ -202,7 +224,8 @@ std::string Pattern(std::string_view prefix, std::string_view name) {
 
 }  // namespace
 
-void AddLeaderboardRoutes(httplib::Server& server, ResultStore& store, const ServerConfig& config) {
+AnsweredBeforeBody AddLeaderboardRoutes(httplib::Server& server, ResultStore& store,
+                                        const ServerConfig& config) {
   const auto context = std::make_shared<Context>(store, config);
   server.set_pre_routing_handler(
       [context](const httplib::Request& request, httplib::Response& response) {
@@ -217,6 +240,10 @@ void AddLeaderboardRoutes(httplib::Server& server, ResultStore& store, const Ser
   }
   // Without this the library would read, and inflate, the body of a POST to any other path.
   server.Post(".*", NotFound);
+  return [context](const httplib::Request& request) {
+    int status = 0;
+    return RefusalBeforeBody(*context, request, status) != nullptr;
+  };
 }
 
 }  // namespace leaderboard_server

@@ -3,6 +3,7 @@
 // read up to 16 KB after any decompression, and uploads are rate-limited by address and player.
 #pragma once
 
+#include "apps/leaderboard-server/RequestFrame.h"
 #include "apps/leaderboard-server/ResultStore.h"
 #include "apps/leaderboard-server/ServerConfig.h"
 
@@ -10,7 +11,9 @@
 
 namespace leaderboard_server {
 
-// `store` must outlive `server`.
-void AddLeaderboardRoutes(httplib::Server& server, ResultStore& store, const ServerConfig& config);
+// `store` must outlive `server`. Returns what the front end asks of a request whose body has not
+// all come yet: whether it is answered without it.
+AnsweredBeforeBody AddLeaderboardRoutes(httplib::Server& server, ResultStore& store,
+                                        const ServerConfig& config);
 
 }  // namespace leaderboard_server

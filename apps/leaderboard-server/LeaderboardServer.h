@@ -1,17 +1,18 @@
 // The HTTPS front of the leaderboard: loads the certificate, opens the store and serves the
-// game's operations, a worker thread for each connection, until stopped.
+// game's operations, connections on event loops and requests on a few workers, until stopped.
 #pragma once
 
+#include "apps/leaderboard-server/HttpAnswers.h"
+#include "apps/leaderboard-server/RequestFrame.h"
 #include "apps/leaderboard-server/ResultStore.h"
 #include "apps/leaderboard-server/ServerConfig.h"
 
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace leaderboard_server {
 
-class GuardedSslServer;
+class TlsFrontEnd;
 
 class LeaderboardServer {
  public:
@@ -34,8 +35,9 @@ class LeaderboardServer {
   int _requestedPort;
   int _port = 0;
   std::unique_ptr<ResultStore> _store;
-  std::unique_ptr<GuardedSslServer> _server;
-  std::thread _listener;
+  HttpAnswers _answers;
+  AnsweredBeforeBody _answeredBeforeBody;
+  std::unique_ptr<TlsFrontEnd> _frontEnd;
 };
 
 }  // namespace leaderboard_server

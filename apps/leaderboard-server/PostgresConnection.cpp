@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <stdexcept>
@@ -135,21 +136,75 @@ void PostgresConnection::Execute(const std::string& sql) {
   Checked(_db, PQexec(_db, sql.c_str()), "execute");
 }
 
-PostgresRows PostgresConnection::Query(const std::string& sql,
-                                       const std::vector<std::string>& parameters) {
+const std::string& PostgresConnection::Prepared(const std::string& sql) {
   auto prepared = _prepared.find(sql);
   if (prepared == _prepared.end()) {
     std::string name = fmt::format("s{}", _prepared.size());
     Checked(_db, PQprepare(_db, name.c_str(), sql.c_str(), 0, nullptr), "prepare");
     prepared = _prepared.emplace(sql, std::move(name)).first;
   }
+  return prepared->second;
+}
+
+PostgresRows PostgresConnection::Query(const std::string& sql,
+                                       const std::vector<std::string>& parameters) {
+  const std::string& name = Prepared(sql);
   std::vector<const char*> values;
   values.reserve(parameters.size());
   for (const std::string& parameter : parameters) values.push_back(parameter.c_str());
   return Checked(_db,
-                 PQexecPrepared(_db, prepared->second.c_str(), static_cast<int>(values.size()),
-                                values.data(), nullptr, nullptr, 0),
+                 PQexecPrepared(_db, name.c_str(), static_cast<int>(values.size()), values.data(),
+                                nullptr, nullptr, 0),
                  "query");
+}
+
+std::vector<PostgresRows> PostgresConnection::QueryEachInOneTransaction(
+    const std::string& sql, const std::vector<std::vector<std::string>>& parameterSets) {
+  const std::string& name = Prepared(sql);
+  if (PQenterPipelineMode(_db) != 1) Checked(_db, nullptr, "pipeline");
+  const auto sendPlain = [this](const char* statement) {
+    return PQsendQueryParams(_db, statement, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+  };
+  bool sent = sendPlain("BEGIN");
+  for (const std::vector<std::string>& parameters : parameterSets) {
+    std::vector<const char*> values;
+    for (const std::string& parameter : parameters) values.push_back(parameter.c_str());
+    sent = sent && PQsendQueryPrepared(_db, name.c_str(), static_cast<int>(values.size()),
+                                       values.data(), nullptr, nullptr, 0) == 1;
+  }
+  sent = sent && sendPlain("COMMIT") && PQpipelineSync(_db) == 1;
+  // Every result up to the sync is read, failed or not, so that the connection leaves the
+  // pipeline in step; each statement's results end in a null.
+  const size_t statements = parameterSets.size() + 2;
+  std::vector<pg_result*> results;
+  for (size_t nulls = 0; sent && PQstatus(_db) != CONNECTION_BAD && nulls <= statements;) {
+    pg_result* result = PQgetResult(_db);
+    if (result == nullptr) {
+      ++nulls;
+    } else if (PQresultStatus(result) == PGRES_PIPELINE_SYNC) {
+      PQclear(result);
+      break;
+    } else {
+      results.push_back(result);
+    }
+  }
+  PQexitPipelineMode(_db);
+  // The first failure is the one to tell; the statements after it were only skipped.
+  const auto failed = std::find_if(results.begin(), results.end(), [](pg_result* result) {
+    const ExecStatusType status = PQresultStatus(result);
+    return status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
+  });
+  if (failed != results.end() || results.size() != statements) {
+    pg_result* reason = failed != results.end() ? *failed : nullptr;
+    for (pg_result* result : results) {
+      if (result != reason) PQclear(result);
+    }
+    Checked(_db, reason, "query");
+  }
+  std::vector<PostgresRows> rows;
+  rows.reserve(results.size());
+  for (pg_result* result : results) rows.emplace_back(result);
+  return rows;
 }
 
 bool PostgresConnection::IsBroken() const {

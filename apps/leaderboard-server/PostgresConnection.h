@@ -43,10 +43,18 @@ class PostgresConnection {
   // Prepares `sql` once for the life of the connection and runs it with `parameters` bound as text
   // ($1, $2, ... in order); nothing from a request is ever written into the SQL itself.
   PostgresRows Query(const std::string& sql, const std::vector<std::string>& parameters);
+  // Runs `sql` once for each set of parameters, all in one transaction and one round trip (libpq's
+  // pipeline mode); the rows of each run in order. On failure the transaction may be left open:
+  // roll it back.
+  std::vector<PostgresRows> QueryEachInOneTransaction(
+      const std::string& sql, const std::vector<std::vector<std::string>>& parameterSets);
   // True once the link to the server is gone; the connection is then dropped, not reused.
   bool IsBroken() const;
 
  private:
+  // The name of `sql` prepared on this connection, preparing it the first time.
+  const std::string& Prepared(const std::string& sql);
+
   pg_conn* _db = nullptr;
   std::unordered_map<std::string, std::string> _prepared;  // SQL to statement name
 };

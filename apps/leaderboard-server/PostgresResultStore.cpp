@@ -102,28 +102,37 @@ PostgresResultStore::PostgresResultStore(const std::string& uri, size_t connecti
 }
 
 size_t PostgresResultStore::AddAll(std::span<const ResultRecord> records) {
+  // Checked before joining a group, so that one caller's bad record fails only that caller.
   for (const ResultRecord& record : records) {
     if (!IsStorable(record.email)) throw BadRequest("\"Email\" holds a NUL character");
   }
-  return _pool.Run([&](PostgresConnection& db) {
-    const bool batch = records.size() > 1;
-    if (batch) db.Execute("BEGIN");
+  return _uploads.Add(records);
+}
+
+void PostgresResultStore::CommitGroup(std::span<GroupCommit::Request* const> group) {
+  std::vector<std::vector<std::string>> inserts;
+  for (const GroupCommit::Request* request : group) {
+    for (const ResultRecord& record : request->records) {
+      inserts.push_back({record.email, std::to_string(record.score), record.postStamp,
+                         std::string(kAllTime), std::string(DayOfStamp(record.postStamp))});
+    }
+  }
+  const std::vector<PostgresRows> rows = _pool.Run([&](PostgresConnection& db) {
     try {
-      size_t added = 0;
-      for (const ResultRecord& record : records) {
-        const PostgresRows inserted =
-            db.Query(kInsert, {record.email, std::to_string(record.score), record.postStamp,
-                               std::string(kAllTime), std::string(DayOfStamp(record.postStamp))});
-        added += static_cast<size_t>(inserted.Int(0, 0));
-      }
-      if (batch) db.Execute("COMMIT");
-      return added;
+      return db.QueryEachInOneTransaction(kInsert, inserts);
     } catch (...) {
       // A connection left inside a failed transaction would refuse every later statement.
-      if (batch && !db.IsBroken()) db.Execute("ROLLBACK");
+      if (!db.IsBroken()) db.Execute("ROLLBACK");
       throw;
     }
   });
+  size_t row = 1;  // past BEGIN's
+  for (GroupCommit::Request* request : group) {
+    request->added = 0;
+    for (size_t i = 0; i < request->records.size(); ++i) {
+      request->added += static_cast<size_t>(rows[row++].Int(0, 0));
+    }
+  }
 }
 
 std::vector<Standing> PostgresResultStore::Top(std::string_view board, size_t count) {

@@ -1,7 +1,10 @@
 // The store of any number of server instances on one PostgreSQL database. Nothing is kept in an
 // instance: every rank is counted by the database from its index, so all instances answer alike.
+// Uploads that arrive while a transaction commits go together into the next one, sent in one
+// round trip, so an instance pays one WAL flush for many results.
 #pragma once
 
+#include "apps/leaderboard-server/GroupCommit.h"
 #include "apps/leaderboard-server/PostgresPool.h"
 #include "apps/leaderboard-server/ResultStore.h"
 
@@ -20,7 +23,11 @@ class PostgresResultStore final : public ResultStore {
   std::optional<Neighbourhood> Around(std::string_view board, std::string_view email) override;
 
  private:
+  void CommitGroup(std::span<GroupCommit::Request* const> group);
+
   PostgresPool _pool;
+  GroupCommit _uploads{
+      [this](std::span<GroupCommit::Request* const> group) { CommitGroup(group); }};
 };
 
 }  // namespace leaderboard_server

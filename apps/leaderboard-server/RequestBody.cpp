@@ -18,6 +18,12 @@ std::string ReadBody(const httplib::Request& request, const httplib::ContentRead
   // of the connection.
   if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) return {};
   if (request.get_header_value<uint64_t>("Content-Length") > kMaxBodyBytes) TooLarge();
+  // The library would read a body in any other coding as if it were plain.
+  const std::string coding = request.get_header_value("Content-Encoding");
+  if (!coding.empty() && coding != "gzip" && coding != "deflate" && coding != "br" &&
+      coding != "identity") {
+    throw Refusal(415, "the body's Content-Encoding is not gzip, deflate or br", true);
+  }
 
   std::string body;
   bool tooLarge = false;

@@ -12,8 +12,9 @@ namespace leaderboard_server {
 // A result record is well under a hundred bytes.
 constexpr size_t kMaxBodyBytes = 16 * 1024;
 
-// The body, "" for a request that declares none; throws Refusal (413 past the cap, 400 for a body
-// that cannot be read or decoded), both ending the connection.
+// The body, "" for a request that declares none; throws Refusal (413 past the cap, 415 for a
+// coding other than those, 400 for a body that cannot be read or decoded), each ending the
+// connection.
 std::string ReadBody(const httplib::Request& request, const httplib::ContentReader& content);
 
 }  // namespace leaderboard_server

@@ -53,6 +53,9 @@ ResultRecord ParseResultRecord(std::string_view body) {
   if (record.email.size() > kMaxEmailBytes) {
     throw BadRequest(fmt::format("\"Email\" is longer than {} bytes", kMaxEmailBytes));
   }
+  if (record.email.find('\0') != std::string::npos) {
+    throw BadRequest("\"Email\" holds a NUL character");
+  }
   record.score = ScoreOf(score);
   record.postStamp = stamp.get<std::string>();
   if (!IsStamp(record.postStamp)) {

@@ -19,7 +19,8 @@ struct ResultRecord {
 };
 
 // Reads a request body; throws BadRequest for malformed JSON, a missing member, a wrong type or
-// a value out of range. Members with other names are ignored.
+// a value out of range, or an address holding NUL (which PostgreSQL text cannot hold, so no store
+// takes it). Members with other names are ignored.
 ResultRecord ParseResultRecord(std::string_view body);
 
 // Reads a decimal score from a query parameter; throws BadRequest unless it is in range.

@@ -24,6 +24,9 @@ struct ServerConfig {
   // whole carrier's players behind one NAT.
   RateLimit uploadsPerAddress{.burst = 120, .perMinute = 60};
   RateLimit uploadsPerPlayer{.burst = 10, .perMinute = 10};
+  // Lists and ranks, ten times the uploads: a player looks at a few lists a run, and a
+  // neighbour list costs the store far more than its request costs a client.
+  RateLimit readsPerAddress{.burst = 1200, .perMinute = 600};
 };
 
 }  // namespace leaderboard_server

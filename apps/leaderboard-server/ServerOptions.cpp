@@ -53,6 +53,15 @@ void AddServerOptions(CLI::App& app, ServerConfig& config) {
          "behind a proxy or load balancer that sends every player's request from its own address")
       ->envname("LEADERBOARD_UPLOADS_PER_ADDRESS")
       ->check(CLI::Range(1, 100'000'000));
+  app.add_option_function<int>(
+         "--reads-per-address",
+         [&config](int perMinute) {
+           config.readsPerAddress = {.burst = 2 * perMinute, .perMinute = perMinute};
+         },
+         "top and neighbour lists an address may ask for a minute, twice that at once "
+         "(default 600)")
+      ->envname("LEADERBOARD_READS_PER_ADDRESS")
+      ->check(CLI::Range(1, 100'000'000));
   auto* tokenFile =
       app.add_option_function<std::string>(
              "--token-file",

@@ -1,10 +1,12 @@
 #include "apps/leaderboard-server/SqliteConnection.h"
 
+#include "apps/leaderboard-server/StoreUnavailable.h"
 #include "engine/core/Log.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <stdexcept>
 
 namespace leaderboard_server {
@@ -13,8 +15,18 @@ namespace {
 // Writers queue behind each other for at most this long before a request fails.
 constexpr int kBusyTimeoutMilliseconds = 5000;
 
+// A full disk fails every write until it has room again: that is said once, not once a request.
+std::atomic<bool> diskFullSaid = false;
+
 [[noreturn]] void Fail(sqlite3* db, std::string_view what) {
-  throw std::runtime_error(fmt::format("SQLite: {}: {}", what, sqlite3_errmsg(db)));
+  const std::string message = fmt::format("SQLite: {}: {}", what, sqlite3_errmsg(db));
+  if ((sqlite3_errcode(db) & 0xff) == SQLITE_FULL) {
+    if (!diskFullSaid.exchange(true)) {
+      engine::Log::Errorf("{}; uploads are answered 503 until it has room", message);
+    }
+    throw StoreUnavailable("the disk is full");
+  }
+  throw std::runtime_error(message);
 }
 
 }  // namespace
@@ -94,6 +106,10 @@ SqliteQuery SqliteConnection::Query(const std::string& sql) {
   return SqliteQuery(*found->second);
 }
 
+bool SqliteConnection::InTransaction() const {
+  return sqlite3_get_autocommit(_db) == 0;
+}
+
 std::int64_t SqliteConnection::Changes() const {
   return sqlite3_changes64(_db);
 }
@@ -117,7 +133,8 @@ SqliteTransaction::SqliteTransaction(SqliteConnection& connection, Kind kind)
 }
 
 SqliteTransaction::~SqliteTransaction() {
-  if (_done) return;
+  // A failed write (a full disk) may have rolled the transaction back already.
+  if (_done || !_connection.InTransaction()) return;
   try {
     _connection.Execute("ROLLBACK");
   } catch (const std::exception& error) {
@@ -128,6 +145,7 @@ SqliteTransaction::~SqliteTransaction() {
 void SqliteTransaction::Commit() {
   _connection.Execute("COMMIT");
   _done = true;
+  diskFullSaid = false;
 }
 
 }  // namespace leaderboard_server

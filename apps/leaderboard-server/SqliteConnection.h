@@ -63,6 +63,7 @@ class SqliteConnection {
   void Execute(const std::string& sql);
   // A statement prepared once for the life of the connection, ready to bind.
   SqliteQuery Query(const std::string& sql);
+  bool InTransaction() const;
   std::int64_t Changes() const;
   std::int64_t LastInsertId() const;
   // Flushes what was written to the database file (not the WAL) to the disk.

@@ -205,6 +205,28 @@ TEST(LeaderboardRoutesLimitTest, UploadsPastAPlayersOrAnAddressesLimitAreRefused
   EXPECT_EQ(json::parse(top->body)[1].at("Score"), 2);
 }
 
+TEST(LeaderboardRoutesLimitTest, ListsPastAnAddressesLimitAreRefusedWith429) {
+  TestServer server(
+      [](ServerConfig& config) { config.readsPerAddress = {.burst = 4, .perMinute = 1}; });
+  const auto client = server.AuthorizedClient();
+  const auto status = [](const httplib::Result& result) { return result ? result->status : -1; };
+  EXPECT_EQ(status(client->Get(Path("user.scores"))), 201);
+  EXPECT_EQ(status(client->Get(Path("user.today"))), 201);
+  EXPECT_EQ(status(client->Post(Path("user.neighbors"), Record("a@b.ru", 1, "2026-12-23T10:00:00"),
+                                "application/json")),
+            200);
+  EXPECT_EQ(status(client->Post(TodayPath("a@b.ru"), "", "application/json")), 200);
+  const auto refused = client->Get(Path("user.scores"));
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 429);
+  EXPECT_EQ(json::parse(refused->body),
+            json({{"error", "too many lists asked for; ask again later"}}));
+  // Uploads have limits of their own.
+  EXPECT_EQ(status(client->Post(Path("user.create"), Record("a@b.ru", 1, "2026-12-23T10:00:00"),
+                                "application/json")),
+            302);
+}
+
 TEST_F(LeaderboardRoutesTest, ListsUsersWithTheMembersTheGameReads) {
   Send("игрок@почта.рф", 1234, "2026-12-23T10:00:00");
   EXPECT_EQ(Get(Path("user.scores"), 201),

@@ -2,6 +2,8 @@
 // tools/leaderboard, the token through the environment, a free port read from the first line.
 #include "tests/apps/leaderboard-server/TestCertificate.h"
 
+#include <fmt/chrono.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <poll.h>
@@ -11,7 +13,9 @@
 
 #include <array>
 #include <chrono>
+#include <atomic>
 #include <cstdlib>
+#include <mutex>
 #include <regex>
 #include <thread>
 
@@ -128,6 +132,82 @@ TEST(MainTest, FailsWithoutACertificate) {
                        kTools);
   EXPECT_EQ(server.FirstLine(), "");
   EXPECT_EQ(server.Terminate(), 1);
+}
+
+// A stamp of now in the server's day (UTC+3), as a game would send it.
+std::string StampNow() {
+  const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now() +
+                                                            std::chrono::hours(3));
+  return fmt::format("{:%Y-%m-%dT%H:%M:%S}", now);
+}
+
+TEST(MainTest, AKillDuringABurstOfUploadsLosesNoneThatWasAcknowledged) {
+  TestCertificate folder;
+  ASSERT_EQ(std::system((kTools + "make-cert " + folder.folder.string() + "/made").c_str()), 0);
+  const std::string token = Output(kTools + "make-token").substr(0, 28);
+  const std::string made = folder.folder.string() + "/made/";
+  const std::vector<std::string> args{
+      "--port",          "0",     "--db",           folder.folder.string() + "/lb.db", "--cert",
+      made + "cert.pem", "--key", made + "key.pem", "--uploads-per-address",           "100000000"};
+  const auto start = [&] {
+    auto server = std::make_unique<ServerProcess>(args, token);
+    std::smatch match;
+    const std::string line = server->FirstLine();
+    EXPECT_TRUE(std::regex_search(line, match, std::regex(R"(:(\d+)/api/users/)"))) << line;
+    const int port = match.empty() ? 0 : std::stoi(match[1]);
+    return std::pair{std::move(server), port};
+  };
+  const auto client = [&](int port) {
+    auto connection = std::make_unique<httplib::SSLClient>("127.0.0.1", port);
+    connection->set_ca_cert_path((made + "cert.pem").c_str());
+    connection->enable_server_certificate_verification(true);
+    connection->set_default_headers({{"Authorization", token}});
+    return connection;
+  };
+  const auto record = [](const std::string& email, const std::string& stamp) {
+    return R"({"Email": ")" + email + R"(", "Score": 7, "PostStamp": ")" + stamp + "\"}";
+  };
+
+  // A client still writing to the killed server must see an error, not end the test.
+  signal(SIGPIPE, SIG_IGN);
+  auto [server, port] = start();
+  ASSERT_NE(port, 0);
+  const std::string stamp = StampNow();
+  std::mutex mutex;
+  std::vector<std::string> acknowledged;
+  std::atomic<bool> killed = false;
+  {
+    std::vector<std::jthread> senders;
+    for (int s = 0; s < 8; ++s) {
+      senders.emplace_back([&, s] {
+        const auto sender = client(port);
+        for (int i = 0; !killed; ++i) {
+          const std::string email = fmt::format("s{}-{}@b.ru", s, i);
+          const auto result =
+              sender->Post("/api/users/user.create", record(email, stamp), "application/json");
+          if (!result) break;
+          if (result->status == 302 && result->body == R"({"stored":true})") {
+            std::lock_guard lock(mutex);
+            acknowledged.push_back(email);
+          }
+        }
+      });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    server.reset();  // SIGKILL, mid-burst
+    killed = true;
+  }
+  ASSERT_GT(acknowledged.size(), 20u);
+
+  auto [again, newPort] = start();
+  ASSERT_NE(newPort, 0);
+  const auto checker = client(newPort);
+  for (const std::string& email : acknowledged) {
+    const auto result =
+        checker->Post("/api/users/user.create", record(email, stamp), "application/json");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->body, R"({"stored":false})") << email << " was acknowledged but lost";
+  }
 }
 
 }  // namespace

@@ -68,5 +68,19 @@ TEST(RequestBodyTest, BodiesPastTheCapAreRefusedHoweverTheyAreSent) {
   EXPECT_EQ(nlohmann::json::parse(top->body).size(), 1u);
 }
 
+TEST(RequestBodyTest, ABodyInACodingOtherThanTheKnownOnesIsRefusedWith415) {
+  TestServer server;
+  const struct {
+    const char* coding;
+    int status;
+  } cases[] = {{"identity", 302}, {"compress", 415}, {"zstd", 415}, {"gzip, br", 415}};
+  for (const auto& c : cases) {
+    const auto result = server.AuthorizedClient()->Post(
+        kCreate, {{"Content-Encoding", c.coding}}, PaddedRecord(100), "application/json");
+    ASSERT_TRUE(result) << c.coding;
+    EXPECT_EQ(result->status, c.status) << c.coding << ": " << result->body;
+  }
+}
+
 }  // namespace
 }  // namespace leaderboard_server::testing

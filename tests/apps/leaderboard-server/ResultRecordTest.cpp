@@ -47,6 +47,8 @@ TEST(ResultRecordTest, RefusesBodiesItCannotStore) {
        "\"PostStamp\" must be a date-time written as yyyy-MM-ddTHH:mm:ss"},
       {R"({"Email": ")" + longEmail + R"(", "Score": 5, "PostStamp": "2026-12-23T10:00:00"})",
        "\"Email\" is longer than 254 bytes"},
+      {R"({"Email": "a\u0000@b.ru", "Score": 5, "PostStamp": "2026-12-23T10:00:00"})",
+       "\"Email\" holds a NUL character"},
   };
   for (const auto& c : cases) {
     try {

@@ -54,16 +54,22 @@ TEST(ServerOptionsTest, TheTokenComesFromTheEnvironmentOrAFileNeverAnArgument) {
   unsetenv("LEADERBOARD_TOKEN");
 }
 
-TEST(ServerOptionsTest, TheUploadLimitOfAnAddressCanBeRaisedForAProxyButNotTurnedOff) {
+TEST(ServerOptionsTest, TheLimitsOfAnAddressCanBeRaisedForAProxyButNotTurnedOff) {
   setenv("LEADERBOARD_TOKEN", "dG9rZW4=", 1);
+  constexpr auto kUploads = &ServerConfig::uploadsPerAddress;
+  constexpr auto kReads = &ServerConfig::readsPerAddress;
   const struct {
     std::vector<std::string> args;
+    RateLimit ServerConfig::*limit;
     std::optional<int> perMinute;  // empty when the command line is refused
   } cases[] = {
-      {{}, 60},
-      {{"--uploads-per-address", "6000"}, 6000},
-      {{"--uploads-per-address", "0"}, std::nullopt},
-      {{"--uploads-per-address", "-5"}, std::nullopt},
+      {{}, kUploads, 60},
+      {{"--uploads-per-address", "6000"}, kUploads, 6000},
+      {{"--uploads-per-address", "0"}, kUploads, std::nullopt},
+      {{"--uploads-per-address", "-5"}, kUploads, std::nullopt},
+      {{}, kReads, 600},
+      {{"--reads-per-address", "90000"}, kReads, 90000},
+      {{"--reads-per-address", "0"}, kReads, std::nullopt},
   };
   for (const auto& c : cases) {
     CLI::App app;
@@ -72,12 +78,12 @@ TEST(ServerOptionsTest, TheUploadLimitOfAnAddressCanBeRaisedForAProxyButNotTurne
     std::vector<std::string> args{"--cert", "c.pem", "--key", "k.pem"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     std::reverse(args.begin(), args.end());
-    const std::string what = c.args.empty() ? "no argument" : c.args[1];
+    const std::string what = c.args.empty() ? "no argument" : c.args[0] + " " + c.args[1];
     try {
       app.parse(args);
       ASSERT_TRUE(c.perMinute) << what;
-      EXPECT_EQ(config.uploadsPerAddress.perMinute, *c.perMinute) << what;
-      EXPECT_EQ(config.uploadsPerAddress.burst, 2 * *c.perMinute) << what;
+      EXPECT_EQ((config.*c.limit).perMinute, *c.perMinute) << what;
+      EXPECT_EQ((config.*c.limit).burst, 2 * *c.perMinute) << what;
     } catch (const CLI::Error& error) {
       EXPECT_FALSE(c.perMinute) << what << ": " << error.what();
     }

@@ -22,6 +22,20 @@ TEST_F(HapticsTest, TheDefaultBackEndRecordsWhatIsPlayedInOrder) {
   EXPECT_EQ(Played(), (std::vector{HapticType::LightImpact, HapticType::Failure}));
 }
 
+TEST_F(HapticsTest, ALongRunKeepsOnlyTheLatestPlays) {
+  RecordingHaptics recorder;
+  const size_t plays = 100 * RecordingHaptics::kKeptPlays + 7;
+  for (size_t i = 0; i < plays; ++i) {
+    recorder.Play(i % 2 ? HapticType::Success : HapticType::Failure);
+  }
+  EXPECT_EQ(recorder.Total(), plays);
+  EXPECT_GE(recorder.Played().size(), RecordingHaptics::kKeptPlays);
+  EXPECT_LE(recorder.Played().size(), 2 * RecordingHaptics::kKeptPlays);
+  // The last play was number plays - 1, an even one.
+  EXPECT_EQ(recorder.Played().back(), HapticType::Failure);
+  EXPECT_EQ(recorder.Played().end()[-2], HapticType::Success);
+}
+
 TEST_F(HapticsTest, ADisabledSwitchPlaysNothingUntilEnabledAgain) {
   EXPECT_TRUE(Haptics::IsEnabled());
   Haptics::SetEnabled(false);

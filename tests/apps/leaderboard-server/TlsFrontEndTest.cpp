@@ -1,4 +1,4 @@
-#include "apps/leaderboard-server/GuardedSslServer.h"
+#include "apps/leaderboard-server/TlsFrontEnd.h"
 
 #include "tests/apps/leaderboard-server/RawConnection.h"
 #include "tests/apps/leaderboard-server/TestServer.h"
@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <netinet/tcp.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <memory>
@@ -18,7 +19,7 @@ using namespace std::chrono_literals;
 
 constexpr const char* kScores = "/api/users/user.scores";
 
-TEST(GuardedSslServerTest, SlowHandshakesLeaveOtherClientsServed) {
+TEST(TlsFrontEndTest, SlowHandshakesLeaveOtherClientsServed) {
   TestServer server;
   // More stalled handshakes than the server ever had workers, each a hello's first bytes.
   const std::string hello = ClientHello();
@@ -35,7 +36,50 @@ TEST(GuardedSslServerTest, SlowHandshakesLeaveOtherClientsServed) {
   EXPECT_EQ(result->status, 201);
 }
 
-TEST(GuardedSslServerTest, AHandshakeNotDoneByItsDeadlineIsDropped) {
+// Each side of every connection holds a descriptor in this process.
+void AllowManyOpenFiles() {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+TEST(TlsFrontEndTest, AThousandSlowClientsLeaveRefusalsAndAnswersAsTheyWere) {
+  AllowManyOpenFiles();
+  TestServer server;
+  // Silent connections, and connections that sent half a request and stopped.
+  std::vector<std::unique_ptr<TcpConnection>> silent;
+  for (int i = 0; i < 900; ++i) silent.push_back(std::make_unique<TcpConnection>(server.Port()));
+  std::vector<std::unique_ptr<TlsConnection>> stalled;
+  for (int i = 0; i < 100; ++i) {
+    stalled.push_back(std::make_unique<TlsConnection>(server.Port()));
+    ASSERT_TRUE(stalled.back()->Established());
+    ASSERT_TRUE(stalled.back()->Send("POST /api/users/user.create HTTP/1.1\r\nHost: x\r\n"));
+  }
+  const std::string record = R"({"Email": "a@b.ru", "Score": 5, "PostStamp": "2026-12-23T10:00:00"})";
+  const struct {
+    const char* token;
+    std::string body;
+    int status;
+    std::string answer;
+  } cases[] = {
+      {"wrong", record, 401, R"({"error":"wrong or missing authorization"})"},
+      {kTestToken, R"({"Email": )", 400, R"({"error":"malformed JSON"})"},
+      {kTestToken, std::string(20'000, ' '), 413, R"({"error":"the body is longer than 16384 bytes"})"},
+      {kTestToken, record, 302, R"({"stored":true})"},
+  };
+  for (const auto& c : cases) {
+    auto client = server.Client();
+    client->set_default_headers({{"Authorization", c.token}});
+    client->set_read_timeout(2s);
+    const auto result = client->Post("/api/users/user.create", c.body, "application/json");
+    ASSERT_TRUE(result) << c.status;
+    EXPECT_EQ(result->status, c.status);
+    EXPECT_EQ(result->body, c.answer);
+  }
+}
+
+TEST(TlsFrontEndTest, AHandshakeNotDoneByItsDeadlineIsDropped) {
   TestServer server([](ServerConfig& config) { config.connections.handshakeDeadline = 300ms; });
   TcpConnection slow(server.Port());
   // A byte every 100 ms: no single wait is long, only the whole handshake.
@@ -48,7 +92,7 @@ TEST(GuardedSslServerTest, AHandshakeNotDoneByItsDeadlineIsDropped) {
   EXPECT_TRUE(ended);
 }
 
-TEST(GuardedSslServerTest, HeaderBlocksPastTheirLimitsAreRefused) {
+TEST(TlsFrontEndTest, HeaderBlocksPastTheirLimitsAreRefused) {
   TestServer server;
   httplib::Headers manyShort, fewLong;
   for (int i = 0; i < 100; ++i) manyShort.emplace("X-Pad-" + std::to_string(i), "x");
@@ -59,7 +103,8 @@ TEST(GuardedSslServerTest, HeaderBlocksPastTheirLimitsAreRefused) {
   } cases[] = {{"100 headers", manyShort}, {"10 KB of headers", fewLong}};
   for (const auto& c : cases) {
     const auto result = server.AuthorizedClient()->Get(kScores, c.headers);
-    EXPECT_TRUE(!result || result->status == 400) << c.what;
+    ASSERT_TRUE(result) << c.what;
+    EXPECT_EQ(result->status, 400) << c.what;
   }
   const auto normal = server.AuthorizedClient()->Get(kScores);
   ASSERT_TRUE(normal);
@@ -115,7 +160,7 @@ SSL_SESSION* ConnectAndAsk(int port, SSL_SESSION* session, bool& resumed) {
   return next;
 }
 
-TEST(GuardedSslServerTest, AClientComingBackResumesItsSession) {
+TEST(TlsFrontEndTest, AClientComingBackResumesItsSession) {
   TestServer server;
   bool resumed = true;
   SSL_SESSION* session = ConnectAndAsk(server.Port(), nullptr, resumed);
@@ -127,7 +172,7 @@ TEST(GuardedSslServerTest, AClientComingBackResumesItsSession) {
   SSL_SESSION_free(again);
 }
 
-TEST(GuardedSslServerTest, ListensWithABacklogForBursts) {
+TEST(TlsFrontEndTest, ListensWithABacklogForBursts) {
   TestServer server;
   EXPECT_GE(ListenBacklog(server.Port()), 1024);
 }
