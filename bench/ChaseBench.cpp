@@ -30,11 +30,11 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Prefs.h"
 #include "engine/sdl/SdlBackend.h"
-#include "game/GameResources.h"
-#include "game/Settings.h"
-#include "game/VornController.h"
-#include "track/Paralax.h"
-#include "ui/ScreenSwitcher.h"
+#include "game/base/GameResources.h"
+#include "game/base/Settings.h"
+#include "game/run/hero/VornController.h"
+#include "game/run/track/Paralax.h"
+#include "game/base/ScreenSwitcher.h"
 
 namespace {
 

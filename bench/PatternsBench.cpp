@@ -9,7 +9,7 @@
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
-#include "track/PatternsSpawner.h"
+#include "game/run/track/PatternsSpawner.h"
 
 namespace {
 

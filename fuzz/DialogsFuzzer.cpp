@@ -1,7 +1,7 @@
 // Jsons/dialogs: the phrase groups parse, or the parse stops with one LoadError naming the file.
 #include "engine/meta/Registry.h"
 #include "fuzz/support/FuzzSupport.h"
-#include "minigames/dialog/DialogJson.h"
+#include "game/minigames/dialog/DialogJson.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {

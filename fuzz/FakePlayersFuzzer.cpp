@@ -5,7 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/resources/ResourcePath.h"
 #include "fuzz/support/FuzzSupport.h"
-#include "leaderboard/Provider.h"
+#include "game/leaderboard/Provider.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const vorn_fuzz::ContentOverlay content;

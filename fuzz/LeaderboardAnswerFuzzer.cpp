@@ -5,8 +5,8 @@
 
 #include "engine/platform/Http.h"
 #include "fuzz/support/FuzzSupport.h"
-#include "leaderboard/LeaderboardConfig.h"
-#include "leaderboard/Provider.h"
+#include "game/leaderboard/LeaderboardConfig.h"
+#include "game/leaderboard/Provider.h"
 
 namespace {
 

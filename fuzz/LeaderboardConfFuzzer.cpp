@@ -1,7 +1,7 @@
 // leaderboard.conf as the player may have edited it: every line is read or ignored with a
 // warning, and a kept endpoint is always an https URL ending in "/".
 #include "fuzz/support/FuzzSupport.h"
-#include "leaderboard/LeaderboardConfig.h"
+#include "game/leaderboard/LeaderboardConfig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const vorn_fuzz::TempFolder folder;

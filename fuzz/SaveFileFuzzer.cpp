@@ -7,7 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "fuzz/support/FuzzSupport.h"
-#include "progression/PlayerStatsSave.h"
+#include "game/progression/PlayerStatsSave.h"
 
 namespace {
 

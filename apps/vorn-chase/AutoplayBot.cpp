@@ -5,9 +5,9 @@
 #include <iterator>
 
 #include "apps/vorn-chase/InputScript.h"
-#include "game/GameResources.h"
-#include "game/Settings.h"
-#include "game/VornController.h"
+#include "game/base/GameResources.h"
+#include "game/base/Settings.h"
+#include "game/run/hero/VornController.h"
 
 namespace vorn_app {
 namespace {

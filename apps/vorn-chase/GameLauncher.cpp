@@ -30,9 +30,9 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlHaptics.h"
 #include "engine/sdl/SdlUrlOpener.h"
-#include "game/GameResources.h"
-#include "game/Settings.h"
-#include "ui/tuning/TuningPanel.h"
+#include "game/base/GameResources.h"
+#include "game/base/Settings.h"
+#include "game/screens/tuning/TuningPanel.h"
 
 namespace vorn_app {
 namespace {

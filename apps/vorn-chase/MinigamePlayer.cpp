@@ -6,10 +6,10 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "minigames/dialog/DialogAnswerWidget.h"
-#include "minigames/dialog/DialogMinigame.h"
-#include "minigames/dialog/DialogMinigameWidget.h"
-#include "minigames/fight/Minigame.h"
+#include "game/minigames/dialog/DialogAnswerWidget.h"
+#include "game/minigames/dialog/DialogMinigame.h"
+#include "game/minigames/dialog/DialogMinigameWidget.h"
+#include "game/minigames/fight/Minigame.h"
 
 namespace vorn_app {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
-#include "leaderboard/LeaderboardConfig.h"
-#include "leaderboard/LogMask.h"
+#include "game/leaderboard/LeaderboardConfig.h"
+#include "game/leaderboard/LogMask.h"
 
 namespace vorn_app::QuietTerminal {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "track/Bonus.h"
-#include "track/GameObstacle.h"
-#include "track/Pedestrian.h"
+#include "game/run/track/Bonus.h"
+#include "game/run/track/GameObstacle.h"
+#include "game/run/track/Pedestrian.h"
 
 namespace vorn_app {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
-#include "track/PatternsSpawner.h"
+#include "game/run/track/PatternsSpawner.h"
 
 namespace vorn_app {
 

@@ -9,7 +9,7 @@
 #include "engine/render/WorldText.h"
 #include "engine/resources/ObjectTemplate.h"
 #include "engine/resources/Resources.h"
-#include "ui/PopupManager.h"
+#include "game/base/PopupManager.h"
 
 namespace testing_support {
 

@@ -9,9 +9,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Math.h"
-#include "game/VornController.h"
-#include "track/Bonus.h"
-#include "track/BonusCollector.h"
+#include "game/run/hero/VornController.h"
+#include "game/run/track/Bonus.h"
+#include "game/run/track/BonusCollector.h"
 
 namespace testing_support {
 

@@ -5,9 +5,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/GameResources.h"
-#include "game/Settings.h"
-#include "ui/Popup.h"
+#include "game/base/GameResources.h"
+#include "game/base/Settings.h"
+#include "game/base/Popup.h"
 
 namespace testing_support {
 namespace {

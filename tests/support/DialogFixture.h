@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
-#include "minigames/dialog/DialogMinigame.h"
+#include "game/minigames/dialog/DialogMinigame.h"
 #include "tests/support/RunFixture.h"
-#include "ui/AudioManager.h"
+#include "game/base/AudioManager.h"
 
 namespace testing_support {
 

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "tests/support/AudioClips.h"
-#include "track/Level.h"
+#include "game/run/track/Level.h"
 
 namespace testing_support {
 

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "minigames/cutscenes/Cutscene.h"
-#include "minigames/fight/Minigame.h"
+#include "game/minigames/cutscenes/Cutscene.h"
+#include "game/minigames/fight/Minigame.h"
 #include "tests/support/RunFixture.h"
-#include "ui/AudioManager.h"
-#include "ui/ScreenSwitcher.h"
+#include "game/base/AudioManager.h"
+#include "game/base/ScreenSwitcher.h"
 
 namespace testing_support {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/Application.h"
-#include "game/GlobalGameManager.h"
+#include "game/flow/GlobalGameManager.h"
 
 namespace testing_support {
 

@@ -10,10 +10,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "tests/support/RunFixture.h"
-#include "track/PatternsSpawner.h"
-#include "ui/AudioManager.h"
-#include "ui/IntroScreen.h"
-#include "ui/ScreenSwitcher.h"
+#include "game/run/track/PatternsSpawner.h"
+#include "game/base/AudioManager.h"
+#include "game/flow/IntroScreen.h"
+#include "game/base/ScreenSwitcher.h"
 
 namespace testing_support {
 

@@ -11,9 +11,9 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Prefs.h"
 #include "engine/resources/Resources.h"
-#include "game/GameResources.h"
-#include "game/ScoreCollector.h"
-#include "game/TrickController.h"
+#include "game/base/GameResources.h"
+#include "game/base/ScoreCollector.h"
+#include "game/run/hero/TrickController.h"
 
 namespace testing_support {
 

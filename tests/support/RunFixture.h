@@ -14,9 +14,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/RecordingAnalytics.h"
 #include "engine/platform/RecordingHaptics.h"
-#include "game/GlobalGameManager.h"
-#include "game/Settings.h"
-#include "game/VornController.h"
+#include "game/flow/GlobalGameManager.h"
+#include "game/base/Settings.h"
+#include "game/run/hero/VornController.h"
 #include "tests/support/GameManagerFixture.h"
 
 namespace testing_support {

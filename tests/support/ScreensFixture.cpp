@@ -7,9 +7,9 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/RectTransform.h"
-#include "game/GameResources.h"
+#include "game/base/GameResources.h"
 #include "tests/support/AudioClips.h"
-#include "ui/IntroScreen.h"
+#include "game/flow/IntroScreen.h"
 
 namespace testing_support {
 

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "engine/platform/RecordingAnalytics.h"
-#include "game/Settings.h"
-#include "progression/EndGameScreen.h"
-#include "progression/RewardScreen.h"
+#include "game/base/Settings.h"
+#include "game/flow/EndGameScreen.h"
+#include "game/screens/rewards/RewardScreen.h"
 #include "tests/support/GameManagerFixture.h"
-#include "ui/AudioManager.h"
-#include "ui/PausePanel.h"
-#include "ui/ScreenSwitcher.h"
+#include "game/base/AudioManager.h"
+#include "game/flow/PausePanel.h"
+#include "game/base/ScreenSwitcher.h"
 
 namespace testing_support {
 

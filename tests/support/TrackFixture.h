@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
-#include "game/VornController.h"
+#include "game/run/hero/VornController.h"
 #include "tests/support/TempContent.h"
-#include "track/PatternsSpawner.h"
+#include "game/run/track/PatternsSpawner.h"
 
 namespace testing_support {
 

@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/resources/Resources.h"
-#include "game/ScoreCollector.h"
+#include "game/base/ScoreCollector.h"
 #include "tests/support/TrackFixture.h"
 
 namespace testing_support {

@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/VornController.h"
-#include "track/EnemyController.h"
+#include "game/run/hero/VornController.h"
+#include "game/run/track/EnemyController.h"
 
 namespace testing_support {
 

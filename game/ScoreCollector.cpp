@@ -1,7 +1,0 @@
-#include "game/ScoreCollector.h"
-
-#include "engine/meta/Type.h"
-
-VORN_TYPE(ScoreCollector) {
-  t.Base<engine::Component>();
-}

@@ -1,0 +1,7 @@
+#include "game/base/ScoreCollector.h"
+
+#include "engine/meta/Type.h"
+
+VORN_TYPE(ScoreCollector) {
+  t.Base<engine::Component>();
+}

@@ -1,0 +1,17 @@
+#include "game/run/track/OutOfScreenDestroyer.h"
+
+#include "engine/core/World.h"
+#include "engine/meta/Type.h"
+#include "game/flow/GlobalGameManager.h"
+
+void OutOfScreenDestroyer::OnUpdate() {
+  if (gameObject().IsBeingDestroyed()) return;
+  const engine::Camera* camera = GlobalGameManager::GetMainCamera();
+  if (!camera || camera->WorldToViewportPoint(transform().position()).x < -screenOffset)
+    engine::Destroy(gameObject());
+}
+
+VORN_TYPE(OutOfScreenDestroyer) {
+  t.Base<engine::Component>();
+  t.Field("screenOffset", &OutOfScreenDestroyer::screenOffset);
+}

@@ -1,0 +1,30 @@
+#include "game/run/track/ScoreTrigger.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/meta/Type.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Haptics.h"
+#include "game/flow/GlobalGameManager.h"
+#include "game/base/ScoreCollector.h"
+#include "game/base/AudioManager.h"
+#include "game/base/PopupManager.h"
+
+void ScoreTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (!other.gameObject().GetComponent<ScoreCollector>()) return;
+  engine::Log::Info("ScoreTrigger");
+  engine::Haptics::Play(engine::HapticType::Selection);
+  GlobalGameManager* manager = GlobalGameManager::Instance();
+  // The somersault upgrade doubles what a trick over an obstacle pays.
+  const int score =
+      manager && manager->PlayerStats.TrickEnabled(kSomersaultTrickId) ? 2 * _score : _score;
+  PopupManager::Instance()->Emmit(transform().position(), "+" + std::to_string(score));
+  if (manager) manager->PlayerStats.AddScore(score);
+  AudioManager::Instance()->Play("JumpPopup");
+}
+
+VORN_TYPE(ScoreTrigger) {
+  t.Base<engine::Component>();
+  t.Field("_score", &ScoreTrigger::_score);
+}

@@ -1,0 +1,7 @@
+#include "game/screens/menus/EscapeButton.h"
+
+#include "engine/meta/Type.h"
+
+VORN_TYPE(EscapeButton) {
+  t.Base<engine::Component>();
+}

@@ -1,0 +1,53 @@
+#include "game/base/GameResources.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "tests/support/TempContent.h"
+#include "game/run/track/Command.h"
+#include "game/run/track/CommandChangeScore.h"
+#include "game/run/track/CommandFlash.h"
+#include "game/run/track/CommandStrongman.h"
+
+namespace {
+
+TEST(GameResources, BuildsEachEffectOverItsCombination) {
+  engine::Application app;
+  struct Case {
+    BonusCommand type;
+    bool (*isRightClass)(const Command&);
+  };
+  const Case cases[] = {
+      {BonusCommand::Money,
+       [](const Command& c) { return !!dynamic_cast<const CommandChangeScore*>(&c); }},
+      {BonusCommand::Rage,
+       [](const Command& c) { return !!dynamic_cast<const CommandStrongman*>(&c); }},
+      {BonusCommand::Speed,
+       [](const Command& c) { return !!dynamic_cast<const CommandFlash*>(&c); }}};
+  for (const Case& c : cases) {
+    engine::LogCapture log;
+    const auto cmd = GameResources::GetCommand(c.type);
+    ASSERT_NE(cmd, nullptr) << ToString(c.type);
+    EXPECT_TRUE(c.isRightClass(*cmd)) << ToString(c.type);
+    EXPECT_EQ(cmd->asset->Command, c.type);
+    EXPECT_TRUE(log.Contains(fmt::format("GetCommand {}, combinations: 3", ToString(c.type))));
+  }
+}
+
+TEST(GameResources, AnEffectWithoutItsCombinationIsNotBuiltAndSaysWhy) {
+  testing_support::TempContent content;
+  content.Write("Old/Combos/Speed.json",
+                R"({"type": "BonusCombination", "fields": {"Command": "Speed", "Duration": 4}})");
+  engine::Application app;
+  engine::LogCapture log;
+  EXPECT_EQ(GameResources::GetCommand(BonusCommand::Money), nullptr);
+  EXPECT_TRUE(
+      log.Contains("No bonus combination for Money under Old/Combos: the bonus starts no effect"));
+  EXPECT_EQ(GameResources::GetCommand(static_cast<BonusCommand>(7)), nullptr);
+  ASSERT_NE(GameResources::GetCommand(BonusCommand::Speed), nullptr);
+  EXPECT_EQ(GameResources::GetCommand(BonusCommand::Speed)->Duration, 4);
+}
+
+}  // namespace

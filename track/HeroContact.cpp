@@ -1,9 +1,0 @@
-#include "track/HeroContact.h"
-
-#include "engine/physics/Rigidbody2D.h"
-#include "game/VornController.h"
-
-bool IsHeroContact(const engine::Collider2D& other) {
-  const engine::Rigidbody2D* body = other.attachedRigidbody();
-  return body && body->GetComponent<VornController>();
-}

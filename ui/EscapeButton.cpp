@@ -1,7 +1,0 @@
-#include "ui/EscapeButton.h"
-
-#include "engine/meta/Type.h"
-
-VORN_TYPE(EscapeButton) {
-  t.Base<engine::Component>();
-}
