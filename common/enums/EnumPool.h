@@ -15,33 +15,15 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <utility>
-#include <vector>
 
 namespace com::veltorn::common::enums {
 
 template <typename T>
 requires std::is_base_of_v<IEnum, T> && std::is_base_of_v<IIndexed, T>
-class EnumPool : public util::ISerializerStringConverter {
+class EnumPool : public util::ISerializerStringConverter, public PoolMembers<T> {
  public:
-  EnumPool() = default;
-  // A copy has members of its own; a move takes the members along (and a converter that follows
-  // them); an assignment replaces the members, which a converter this pool registered then sees.
-  EnumPool(const EnumPool& other) { _enums->AddRange(other._enums->ReadOnly()); }
-  EnumPool(EnumPool&& other) : _enums(std::exchange(other._enums, std::make_shared<Members>())) {}
-  EnumPool& operator=(const EnumPool& other) {
-    if (this != &other) SetStoredMembers(other.StoredMembers());
-    return *this;
-  }
-  EnumPool& operator=(EnumPool&& other) { return *this = other; }
-
   // Registered the first time a registered type holds a pool of T (EnumPoolOfT).
   static void DescribeType(engine::meta::TypeBuilder<EnumPool>& t) { DescribeStoredPool(t); }
-  std::vector<std::shared_ptr<T>> StoredMembers() const { return _enums->Items(); }
-  void SetStoredMembers(const std::vector<std::shared_ptr<T>>& members) {
-    _enums->Clear();
-    _enums->AddRange(members);
-  }
 
   const util::IFlaggedReadOnlyList<std::shared_ptr<T>>& Values() const { return *_enums; }
 
@@ -78,8 +60,7 @@ class EnumPool : public util::ISerializerStringConverter {
   }
 
  private:
-  using Members = util::FlaggedList<std::shared_ptr<T>>;
-  std::shared_ptr<Members> _enums = std::make_shared<Members>();
+  using PoolMembers<T>::_enums;
 };
 
 }  // namespace com::veltorn::common::enums

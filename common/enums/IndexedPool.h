@@ -15,33 +15,15 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
-#include <utility>
-#include <vector>
 
 namespace com::veltorn::common::enums {
 
 template <typename T>
 requires std::is_base_of_v<IIndexed, T>
-class IndexedPool : public util::ISerializerStringConverter {
+class IndexedPool : public util::ISerializerStringConverter, public PoolMembers<T> {
  public:
-  IndexedPool() = default;
-  // A copy has members of its own; a move takes the members along (and a converter that follows
-  // them); an assignment replaces the members, which a converter this pool registered then sees.
-  IndexedPool(const IndexedPool& other) { _enums->AddRange(other._enums->ReadOnly()); }
-  IndexedPool(IndexedPool&& other) : _enums(std::exchange(other._enums, std::make_shared<Members>())) {}
-  IndexedPool& operator=(const IndexedPool& other) {
-    if (this != &other) SetStoredMembers(other.StoredMembers());
-    return *this;
-  }
-  IndexedPool& operator=(IndexedPool&& other) { return *this = other; }
-
   // Registered the first time a registered type holds a pool of T (IndexedPoolOfT).
   static void DescribeType(engine::meta::TypeBuilder<IndexedPool>& t) { DescribeStoredPool(t); }
-  std::vector<std::shared_ptr<T>> StoredMembers() const { return _enums->Items(); }
-  void SetStoredMembers(const std::vector<std::shared_ptr<T>>& members) {
-    _enums->Clear();
-    _enums->AddRange(members);
-  }
 
   const util::IFlaggedReadOnlyList<std::shared_ptr<T>>& Values() const { return *_enums; }
 
@@ -84,8 +66,7 @@ class IndexedPool : public util::ISerializerStringConverter {
   }
 
  private:
-  using Members = util::FlaggedList<std::shared_ptr<T>>;
-  std::shared_ptr<Members> _enums = std::make_shared<Members>();
+  using PoolMembers<T>::_enums;
 };
 
 }  // namespace com::veltorn::common::enums

@@ -11,7 +11,7 @@
 #include "common/enums/Enumed.h"
 #include "common/enums/Indexed.h"
 #include "common/enums/IndexedPool.h"
-#include "common/save/SaveProcessorXml.h"
+#include "tests/support/XmlRoundTrip.h"
 
 namespace {
 
@@ -19,7 +19,6 @@ using com::veltorn::common::enums::Enumed;
 using com::veltorn::common::enums::EnumPool;
 using com::veltorn::common::enums::Indexed;
 using com::veltorn::common::enums::IndexedPool;
-using com::veltorn::common::save::SaveProcessorXml;
 using namespace com::veltorn::common::serialization;
 using engine::meta::Attrs;
 
@@ -47,19 +46,8 @@ struct Ticket {
   std::shared_ptr<PoolSlot> slot;
 };
 
-template <typename T>
-std::string Stored(const T& object) {
-  SaveProcessorXml processor(std::nullopt);
-  processor.SaveObject(object);
-  return processor.ToText();
-}
-
-template <typename T>
-T Loaded(const std::string& xml, T object = {}) {
-  SaveProcessorXml processor(xml, std::nullopt);
-  processor.LoadObject(object);
-  return object;
-}
+using testing_support::Loaded;
+using testing_support::Stored;
 
 }  // namespace
 

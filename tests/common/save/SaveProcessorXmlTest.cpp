@@ -7,6 +7,7 @@
 #include "common/serialization/MemberWrapper.h"
 #include "common/serialization/SerializeExceptions.h"
 #include "tests/support/SerialFixtures.h"
+#include "tests/support/XmlRoundTrip.h"
 
 using namespace serial_fixtures;
 using com::veltorn::common::save::SaveLoadParams;
@@ -15,20 +16,8 @@ using com::veltorn::common::serialization::SerializeError;
 
 namespace {
 
-template <typename T>
-std::string Stored(const T& object) {
-  SaveProcessorXml processor(std::nullopt);
-  processor.SaveObject(object);
-  return processor.ToText();
-}
-
-template <typename T>
-T Loaded(const std::string& xml) {
-  SaveProcessorXml processor(xml, std::nullopt);
-  T object;
-  processor.LoadObject(object);
-  return object;
-}
+using testing_support::Loaded;
+using testing_support::Stored;
 
 TEST(SaveProcessorXml, StoresAttributesAndLevelsAndDropsWhatWroteNothing) {
   Hero hero;
@@ -358,6 +347,8 @@ TEST(SaveProcessorXml, ACycleIsRefusedNamingTheMemberPath) {
   EXPECT_EQ(SaveError([&](SaveProcessorXml& p) { p.SaveObject(*a); }),
             "Node.next.next: the object holds itself through its members (a cycle) and cannot be "
             "stored");
+  inner->parts.clear();  // the fixtures' cycles, broken so that they are freed
+  a->next->next = nullptr;
   // The same object twice side by side is no cycle.
   auto leaf = std::make_shared<Leaf>();
   Group twice;
