@@ -19,28 +19,3 @@ if(VORN_BUILD_FUZZ)
     -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
-
-# vorn_sources(OUT folder...): the .cpp files directly inside the given folders.
-function(vorn_sources out)
-  set(files)
-  foreach(dir IN LISTS ARGN)
-    file(GLOB found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
-    list(APPEND files ${found})
-  endforeach()
-  set(${out} ${files} PARENT_SCOPE)
-endfunction()
-
-# vorn_library(NAME folder...): a static library of the folders' sources (an interface library
-# while the folders are still empty), with the project root as include path.
-function(vorn_library name)
-  vorn_sources(files ${ARGN})
-  if(files)
-    add_library(${name} STATIC ${files})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-    set(${name}_SCOPE PUBLIC PARENT_SCOPE)
-  else()
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
-    set(${name}_SCOPE INTERFACE PARENT_SCOPE)
-  endif()
-endfunction()

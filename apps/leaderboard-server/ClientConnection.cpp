@@ -105,6 +105,11 @@ void ClientConnection::Answer(size_t size, bool cutShort) {
   _buffered.erase(0, cutShort ? _buffered.size() : size);
   const bool last = _requestsServed + 1 >= _services.answers.RequestsPerConnection();
   const BufferedRequest framing{.cutShort = cutShort, .last = last, .continueSent = _continueSent};
+  if (_services.readsOnLoop && !cutShort && _frame.IsRead()) {
+    BufferedRequest whole = framing;
+    whole.bytes = request;
+    return Send(_services.answers.Answer(whole, _peer));
+  }
   // The work guard keeps the loop running while its connection's answer is being made.
   asio::post(_services.workers, [self = shared_from_this(), request = std::move(request), framing,
                                  work = asio::make_work_guard(_stream.get_executor())] {

@@ -28,6 +28,9 @@ struct ConnectionServices {
   HttpAnswers& answers;
   const AnsweredBeforeBody& answeredBeforeBody;
   boost::asio::thread_pool& workers;
+  // Reads (GET, HEAD) are answered on the connection's loop, sparing them two thread switches,
+  // when the store answers them without waiting (from memory).
+  bool readsOnLoop;
   const std::atomic<bool>& stopping;
 };
 

@@ -1,6 +1,7 @@
 #include "apps/leaderboard-server/LeaderboardRoutes.h"
 
 #include "apps/leaderboard-server/BadRequest.h"
+#include "apps/leaderboard-server/CorsPolicy.h"
 #include "apps/leaderboard-server/HttpAnswers.h"
 #include "apps/leaderboard-server/ListAnswers.h"
 #include "apps/leaderboard-server/LogText.h"
@@ -43,6 +44,7 @@ struct Context {
   Context(ResultStore& store, const ServerConfig& config)
       : store(store),
         token(config.token),
+        allowedOrigins(config.allowedOrigins),
         clock(config.clock),
         perAddress(config.uploadsPerAddress, kRateLimitKeys),
         perPlayer(config.uploadsPerPlayer, kRateLimitKeys),
@@ -50,6 +52,7 @@ struct Context {
 
   ResultStore& store;
   std::string token;
+  std::vector<std::string> allowedOrigins;
   ServerClock clock;
   RateLimiter perAddress;
   RateLimiter perPlayer;
@@ -229,6 +232,8 @@ AnsweredBeforeBody AddLeaderboardRoutes(httplib::Server& server, ResultStore& st
   const auto context = std::make_shared<Context>(store, config);
   server.set_pre_routing_handler(
       [context](const httplib::Request& request, httplib::Response& response) {
+        if (ApplyCors(context->allowedOrigins, request, response))
+          return httplib::Server::HandlerResponse::Handled;
         return CheckBeforeBody(*context, request, response);
       });
   for (std::string_view prefix : {"/", "/api/users/"}) {

@@ -49,8 +49,10 @@ LeaderboardServer::LeaderboardServer(const ServerConfig& config)
         response.set_content(R"({"error":"internal error"})", "application/json");
       });
   _answeredBeforeBody = AddLeaderboardRoutes(_answers, *_store, config);
+  // SQLite answers reads from memory; PostgreSQL's wait on the database, on a worker.
   _frontEnd = std::make_unique<TlsFrontEnd>(config.certificatePath, config.keyPath,
-                                            config.connections, _answers, _answeredBeforeBody);
+                                            config.connections, _answers, _answeredBeforeBody,
+                                            !IsPostgresUri(config.database));
   engine::Log::Infof("Leaderboard data in {}", config.database);
 }
 

@@ -44,6 +44,12 @@ bool RequestFrame::TakeContinue() {
   return std::exchange(_continueDue, false);
 }
 
+bool RequestFrame::IsRead() const {
+  if (_headerSize == 0) return false;
+  const http::verb method = _parser->get().method();
+  return method == http::verb::get || method == http::verb::head;
+}
+
 RequestFrame::Scan RequestFrame::LookAtHeaders(std::string_view buffered) {
   const size_t allowed = WithinLines(buffered, _limits.maxHeaderLines, _limits.maxHeaderBytes);
   boost::beast::error_code error;

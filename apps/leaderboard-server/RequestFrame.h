@@ -38,6 +38,8 @@ class RequestFrame {
   Scan Look(std::string_view buffered);
   // True once, when the headers asked for "100 Continue" and the body is wanted but not here yet.
   bool TakeContinue();
+  // True for a GET or HEAD whose headers were read whole.
+  bool IsRead() const;
   // Starts over for the next request.
   void Reset();
 

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace leaderboard_server {
 
@@ -24,6 +25,8 @@ struct ServerConfig {
   // whole carrier's players behind one NAT.
   RateLimit uploadsPerAddress{.burst = 120, .perMinute = 60};
   RateLimit uploadsPerPlayer{.burst = 10, .perMinute = 10};
+  // Web pages that may call the server from a browser, by origin ("https://host[:port]").
+  std::vector<std::string> allowedOrigins;
   // Lists and ranks, ten times the uploads: a player looks at a few lists a run, and a
   // neighbour list costs the store far more than its request costs a client.
   RateLimit readsPerAddress{.burst = 1200, .perMinute = 600};

@@ -1,5 +1,7 @@
 #include "apps/leaderboard-server/ServerOptions.h"
 
+#include "apps/leaderboard-server/CorsPolicy.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -53,6 +55,19 @@ void AddServerOptions(CLI::App& app, ServerConfig& config) {
          "behind a proxy or load balancer that sends every player's request from its own address")
       ->envname("LEADERBOARD_UPLOADS_PER_ADDRESS")
       ->check(CLI::Range(1, 100'000'000));
+  app.add_option_function<std::vector<std::string>>(
+         "--allow-origin",
+         [&config](const std::vector<std::string>& origins) {
+           for (const std::string& origin : origins) {
+             if (std::string problem = OriginProblem(origin); !problem.empty())
+               throw CLI::ValidationError("--allow-origin", origin + ": " + problem);
+             config.allowedOrigins.push_back(origin);
+           }
+         },
+         "a web page's origin (https://host[:port]) whose scripts may call the server; "
+         "repeat it for more pages")
+      ->envname("LEADERBOARD_ALLOW_ORIGIN")
+      ->take_all();
   app.add_option_function<int>(
          "--reads-per-address",
          [&config](int perMinute) {

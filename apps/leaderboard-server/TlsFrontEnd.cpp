@@ -58,7 +58,7 @@ asio::ssl::context TlsContext(const std::filesystem::path& certificate,
 
 TlsFrontEnd::TlsFrontEnd(const std::filesystem::path& certificate, const std::filesystem::path& key,
                          ConnectionLimits limits, HttpAnswers& answers,
-                         const AnsweredBeforeBody& answeredBeforeBody)
+                         const AnsweredBeforeBody& answeredBeforeBody, bool readsOnLoop)
     : _limits(limits),
       _tls(TlsContext(certificate, key)),
       _workers(kRequestWorkers),
@@ -67,6 +67,7 @@ TlsFrontEnd::TlsFrontEnd(const std::filesystem::path& certificate, const std::fi
                 .answers = answers,
                 .answeredBeforeBody = answeredBeforeBody,
                 .workers = _workers,
+                .readsOnLoop = readsOnLoop,
                 .stopping = _stopping} {
   for (size_t i = CoresToRunOn(); i > 0; --i) _loops.push_back(std::make_unique<Loop>());
 }

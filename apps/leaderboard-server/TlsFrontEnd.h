@@ -29,10 +29,11 @@ namespace leaderboard_server {
 class TlsFrontEnd {
  public:
   // Throws std::runtime_error with a readable reason when the certificate or key cannot be used.
-  // `answers` and `answeredBeforeBody` must outlive the front end.
+  // `answers` and `answeredBeforeBody` must outlive the front end; `readsOnLoop` as in
+  // ConnectionServices.
   TlsFrontEnd(const std::filesystem::path& certificate, const std::filesystem::path& key,
               ConnectionLimits limits, HttpAnswers& answers,
-              const AnsweredBeforeBody& answeredBeforeBody);
+              const AnsweredBeforeBody& answeredBeforeBody, bool readsOnLoop);
   ~TlsFrontEnd();
   TlsFrontEnd(const TlsFrontEnd&) = delete;
   TlsFrontEnd& operator=(const TlsFrontEnd&) = delete;

@@ -117,7 +117,7 @@ void AutoplayBot::Play(engine::Application& app, engine::InputTracker& input) {
   if (frame - _planFrame >= kPlanFrames) {
     _road.Update(
         frame, app.time().time,
-        GameResources::GetSettings().GameSpeed() * hero->Speed.State() * hero->SpeedMultiplyer);
+        hero->GameSpeed() * hero->Speed.State() * hero->SpeedMultiplyer);
     const HeroView view = LookAtHero(*hero, now, frameSeconds);
     _lastPlan = _planner.Plan(view, _road.things(), &_lastPlan);
     _planFrame = frame;

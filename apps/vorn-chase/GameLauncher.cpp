@@ -17,11 +17,11 @@
 #include "engine/meta/Registry.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/AtomicFile.h"
-#include "engine/platform/CurlHttp.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/FileAnalytics.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/PlatformHttp.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/resources/ResourcePath.h"
@@ -72,7 +72,7 @@ void InstallPlatformServices() {
     engine::Log::Infof("Removed {} temporary files left by interrupted writes", removed);
   engine::Prefs::Install(std::make_unique<engine::PreferenceStore>(data / "prefs.json"));
   engine::Analytics::Install(std::make_unique<engine::FileAnalytics>(data / "analytics.jsonl"));
-  engine::Http::Install(std::make_unique<engine::CurlHttp>());
+  engine::Http::Install(engine::MakePlatformHttp());
 }
 
 void SeedRandom(const AppOptions& options) {
@@ -119,6 +119,12 @@ void RunWindow(engine::Application& app, const AppOptions& options) {
 
 }  // namespace
 
+void StartServices(const AppOptions& options) {
+  OpenDataAndLog(options);
+  SeedRandom(options);
+  InstallPlatformServices();
+}
+
 void LoadFirstScene(engine::Application& app, const std::filesystem::path& contentDir,
                     int firstScene) {
   app.SetHttpGraceAtQuit(kHttpGraceAtQuit);
@@ -134,9 +140,7 @@ void InstallDeveloperTools(const AppOptions& options) {
 
 int RunGame(const AppOptions& options) {
   try {
-    OpenDataAndLog(options);
-    SeedRandom(options);
-    InstallPlatformServices();
+    StartServices(options);
     const std::filesystem::path contentDir = ContentDir(options);
     engine::Log::Infof("Content from {}", contentDir.string());
     const int firstScene = options.dialogHarness ? kDialogHarnessScene : 0;

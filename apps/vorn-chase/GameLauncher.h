@@ -16,6 +16,10 @@ constexpr int kExitLoadError = 2;
 
 int RunGame(const AppOptions& options);
 
+// What every run starts with: the data folder and the log, the random seed, and the services
+// behind the platform facades (preferences, analytics, HTTP).
+void StartServices(const AppOptions& options);
+
 // A developer scene: the dialog view and its keyboard harness (space starts a dialog).
 constexpr int kDialogHarnessScene = 9;
 

@@ -5,10 +5,12 @@
 // lateness (reported beside the figures) stays far below what it measures. The mix is uploads of
 // new results and the two top lists, or, for a baseline, requests the server refuses at once; the
 // token comes from LEADERBOARD_TOKEN.
+#include "bench/load/IdleConnections.h"
 #include "bench/load/LoadConnection.h"
 
 #include <fmt/format.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <CLI/CLI.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
@@ -40,6 +42,7 @@ struct Options {
   int connections = 32;
   int players = 40000;
   int fill = 0;  // results uploaded as fast as they go before the measured part
+  int idle = 0;  // connections held open beside, sending nothing
   // Draws the players and scores; a new one each run, so that a run neither resends the results
   // of the one before (cheaper than new ones) nor trips the server's limit on a player's uploads.
   unsigned seed = std::random_device{}();
@@ -151,6 +154,9 @@ int main(int argc, char** argv) {
   app.add_option("--players", options.players, "distinct players uploading")
       ->check(CLI::PositiveNumber);
   app.add_option("--fill", options.fill, "results uploaded before the measured part");
+  app.add_option("--idle", options.idle,
+                 "TCP connections to the first target held open during the measured part, "
+                 "sending nothing");
   app.add_option("--seed", options.seed, "seed of the players and scores drawn; random by default");
   CLI11_PARSE(app, argc, argv);
   const char* token = std::getenv("LEADERBOARD_TOKEN");
@@ -159,6 +165,12 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // Every connection, idle ones too, holds a descriptor.
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
   asio::ssl::context tls(asio::ssl::context::tls_client);
   tls.load_verify_file(options.ca);
   std::vector<std::unique_ptr<asio::io_context>> loopsOwned;
@@ -204,6 +216,18 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  std::optional<leaderboard_load::IdleConnections> idle;
+  if (options.idle > 0) {
+    const std::string& target = options.targets.front();
+    idle.emplace(loops, target.substr(0, target.rfind(':')), target.substr(target.rfind(':') + 1),
+                 options.idle);
+    // Measuring starts once they are all open.
+    for (int waited = 0; idle->Open() < options.idle && waited < 30'000; ++waited) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  const int idleAtStart = idle ? idle->Open() : 0;
+
   const long total = static_cast<long>(options.rate * options.seconds);
   const auto period = std::chrono::duration<double>(1.0 / options.rate);
   const Clock::time_point begin = Clock::now() + std::chrono::milliseconds(10);
@@ -220,6 +244,8 @@ int main(int argc, char** argv) {
     };
   });
   const double elapsed = std::chrono::duration<double>(Clock::now() - begin).count();
+  const int idleAtEnd = idle ? idle->Open() : 0;
+  if (idle) idle->Close();
   work.clear();
   threads.clear();
 
@@ -235,9 +261,9 @@ int main(int argc, char** argv) {
   }
   fmt::print(
       "offered={:.0f} served={:.0f} p50_ms={:.2f} p99_ms={:.2f} max_ms={:.2f} upload_p99_ms={:.2f} "
-      "list_p99_ms={:.2f} generator_late_p99_ms={:.2f} errors={}\n",
+      "list_p99_ms={:.2f} generator_late_p99_ms={:.2f} idle={}/{} errors={}\n",
       options.rate, static_cast<double>(all.size()) / elapsed, Quantile(all, 0.5),
       Quantile(all, 0.99), Quantile(all, 1.0), Quantile(uploads, 0.99), Quantile(lists, 0.99),
-      Quantile(late, 0.99), errors);
+      Quantile(late, 0.99), idleAtStart, idleAtEnd, errors);
   return errors == 0 ? 0 : 1;
 }

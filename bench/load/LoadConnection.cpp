@@ -1,6 +1,8 @@
 #include "bench/load/LoadConnection.h"
 
 #include <openssl/x509v3.h>
+
+#include <algorithm>
 #include <boost/asio/connect.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
@@ -55,6 +57,7 @@ void LoadConnection::Connect() {
 }
 
 void LoadConnection::SendNext() {
+  _freeAt = Clock::now();
   _due = _next();
   if (!_due) return Finish();
   if (_due->at <= Clock::now()) return Begin();

@@ -24,8 +24,9 @@ namespace leaderboard_load {
 using Clock = std::chrono::steady_clock;
 
 struct Sample {
-  double milliseconds;      // from when the request fell due to its whole answer
-  double lateMilliseconds;  // from when it fell due to when the generator began sending it
+  double milliseconds;  // from when the request fell due to its whole answer
+  // From when it fell due, and its connection was free, to when the generator began sending it.
+  double lateMilliseconds;
   bool upload;
   bool ok;
 };
@@ -68,6 +69,7 @@ class LoadConnection : public std::enable_shared_from_this<LoadConnection> {
   boost::beast::flat_buffer _buffer;
   boost::beast::http::response<boost::beast::http::string_body> _answer;
   std::optional<Due> _due;
+  Clock::time_point _freeAt;  // when the last answer came
   Clock::time_point _sentAt;
   NextRequest _next;
   std::function<void()> _done;

@@ -1,13 +1,18 @@
 #include "common/serialization/SerializeUtils.h"
 
+#include <fmt/format.h>
+
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <cstdint>
 #include <stdexcept>
 #include <system_error>
+#include <type_traits>
 
 #include "common/serialization/SerializeExceptions.h"
 #include "engine/meta/Registry.h"
@@ -20,11 +25,42 @@ using engine::meta::Value;
 
 namespace {
 
+// libc++ before 14 (emscripten's) has no floating-point to_chars and from_chars; fmt's shortest
+// round-trip text and strtod stand in for them there.
+constexpr bool kNoFloatingCharconv =
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+    true;
+#else
+    false;
+#endif
+
 template <typename T>
 std::string NumberText(const void* pointer) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, *static_cast<const T*>(pointer));
-  return std::string(buffer, result.ptr);
+  const T value = *static_cast<const T*>(pointer);
+  if constexpr (kNoFloatingCharconv && std::is_floating_point_v<T>) {
+    return fmt::format("{}", value);
+  } else {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+  }
+}
+
+template <typename T>
+std::from_chars_result ReadNumber(const char* first, const char* last, T& number) {
+  if constexpr (kNoFloatingCharconv && std::is_floating_point_v<T>) {
+    const std::string text(first, last);
+    char* stop = nullptr;
+    errno = 0;
+    number = static_cast<T>(std::strtold(text.c_str(), &stop));
+    const bool whole = !text.empty() && !std::isspace(static_cast<unsigned char>(text[0])) &&
+                       stop == text.c_str() + text.size();
+    return {first + (stop - text.c_str()),
+            !whole ? std::errc::invalid_argument
+                   : errno == ERANGE ? std::errc::result_out_of_range : std::errc{}};
+  } else {
+    return std::from_chars(first, last, number);
+  }
 }
 
 [[noreturn]] void CannotConvert(const std::string& text, const TypeDesc& type) {
@@ -43,7 +79,7 @@ void ParseNumber(const std::string& text, void* out, const TypeDesc& type) {
   if (!view.empty() && view.front() == '+') view.remove_prefix(1);
   T number{};
   const char* end = view.data() + view.size();
-  const auto [stop, error] = std::from_chars(view.data(), end, number);
+  const auto [stop, error] = ReadNumber(view.data(), end, number);
   if (view.empty() || error != std::errc{} || stop != end) CannotConvert(text, type);
   *static_cast<T*>(out) = number;
 }

@@ -1,6 +1,8 @@
 #include "engine/core/Log.h"
 
+#ifndef __EMSCRIPTEN__
 #include "engine/core/GatheredLogSink.h"
+#endif
 
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -67,6 +69,7 @@ void Log::CloseFile() {
 }
 
 void Log::WriteInBackground() {
+#ifndef __EMSCRIPTEN__  // a page has no threads: its lines go straight to the console
   Sinks& sinks = State();
   if (sinks.background) return;
   sinks.background = true;
@@ -75,6 +78,7 @@ void Log::WriteInBackground() {
   gathered->set_pattern("%l: %v");
   gathered->set_level(sinks.console->level());
   sinks.console = std::move(gathered);
+#endif
 }
 
 void Log::SetConsoleLevel(LogLevel lowest) { State().console->set_level(ToSpd(lowest)); }

@@ -100,7 +100,18 @@ void SyncFolderOf(const fs::path& path) {
   ::close(fd);
 }
 
+std::function<void(const fs::path&)>& AfterChange() {
+  static std::function<void(const fs::path&)> hook;
+  return hook;
+}
+
+void Changed(const fs::path& path) {
+  if (AfterChange()) AfterChange()(path);
+}
+
 }  // namespace
+
+void SetAfterChange(std::function<void(const fs::path&)> hook) { AfterChange() = std::move(hook); }
 
 void Write(const fs::path& path, std::string_view contents) {
   TemporaryFile temporary(path);
@@ -108,6 +119,7 @@ void Write(const fs::path& path, std::string_view contents) {
   temporary.Sync();
   temporary.RenameOver(path);
   SyncFolderOf(path);
+  Changed(path);
 }
 
 std::optional<std::string> Read(const fs::path& path) {
@@ -139,6 +151,7 @@ fs::path KeepAside(const fs::path& path) {
   fs::path aside = path;
   aside += ".corrupt";
   if (::rename(path.c_str(), aside.c_str()) != 0) Fail("cannot keep file aside", path, errno);
+  Changed(aside);
   return aside;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,5 +24,9 @@ std::filesystem::path KeepAside(const std::filesystem::path& path);
 // Removes the temporary files in `folder` that writes of processes no longer running left
 // behind when they were killed; those of live processes are theirs. Returns how many it removed.
 int RemoveStaleTemporaries(const std::filesystem::path& folder);
+
+// Runs after every completed Write and KeepAside with the file's path; a web page stores its data
+// folder in the browser then. One hook at a time; an empty one removes it.
+void SetAfterChange(std::function<void(const std::filesystem::path&)> hook);
 
 }  // namespace engine::AtomicFile

@@ -1,11 +1,10 @@
 #include "engine/platform/Http.h"
 
-#include <curl/curl.h>
-
 #include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/platform/UnavailableHttp.h"
+#include "engine/platform/UrlForLog.h"
 
 namespace engine {
 namespace {
@@ -13,27 +12,6 @@ namespace {
 std::unique_ptr<HttpBackend>& Installed() {
   static std::unique_ptr<HttpBackend> backend = std::make_unique<UnavailableHttp>();
   return backend;
-}
-
-std::string UrlPart(CURLU* url, CURLUPart part) {
-  char* text = nullptr;
-  if (curl_url_get(url, part, &text, 0) != CURLUE_OK) return {};
-  std::string copy = text;
-  curl_free(text);
-  return copy;
-}
-
-// Scheme, host, port and path only: queries and user info may carry personal data or secrets.
-std::string UrlForLog(const std::string& text) {
-  CURLU* url = curl_url();
-  std::string shown = "(malformed URL)";
-  if (url && curl_url_set(url, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK) {
-    std::string port = UrlPart(url, CURLUPART_PORT);
-    shown = UrlPart(url, CURLUPART_SCHEME) + "://" + UrlPart(url, CURLUPART_HOST) +
-            (port.empty() ? "" : ":" + port) + UrlPart(url, CURLUPART_PATH);
-  }
-  curl_url_cleanup(url);
-  return shown;
 }
 
 }  // namespace

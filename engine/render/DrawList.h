@@ -37,6 +37,7 @@ struct DrawItem {
   // A text is centred vertically on `center`. With a width in `size` it is aligned inside that
   // box; with width 0 `center` is its anchor: its start (Left), middle or end (Right).
   TextAlignment alignment = TextAlignment::Center;
+  std::string font;  // Kind::Text: a font lookup name; empty: the back end's default
 
   // A clip rectangle in the item's space (sprite masks, scroll views); none when width is 0.
   // Whoever builds an item that a mask hides entirely leaves the item out instead.
@@ -51,6 +52,9 @@ struct DrawList {
   Color background{0.1f, 0.1f, 0.12f, 1};
   // The main camera's view in world units; the back end maps it onto the screen.
   Rect view{-8.9f, -5, 17.8f, 10};
+  // Seconds between two drawings of a world that moves behind screen items that stay (a menu's
+  // idle picture): a window may show such a frame late by up to this; 0 draws every frame.
+  float idleWorldSeconds = 0;
 
   bool operator==(const DrawList&) const = default;
 

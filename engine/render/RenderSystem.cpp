@@ -52,6 +52,7 @@ const DrawList& RenderSystem::drawList() {
 void RenderSystem::Build() {
   _built = true;
   _list.Clear();
+  _list.idleWorldSeconds = _idleWorldSeconds;
   if (const Camera* camera = Camera::main()) {
     _list.view = camera->WorldRect();
     _list.background = camera->backgroundColor;

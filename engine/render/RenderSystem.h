@@ -35,6 +35,9 @@ class RenderSystem : public System {
   // The drawing data of the last frame, as the scene is now.
   const DrawList& drawList();
 
+  // While screens that let the world move only as a picture behind them are shown (menus).
+  void SetIdleWorldSeconds(float seconds) { _idleWorldSeconds = seconds; }
+
   // Returns a handle for RemoveContributor.
   int AddContributor(Contributor contributor);
   void RemoveContributor(int handle);
@@ -58,6 +61,7 @@ class RenderSystem : public System {
   std::vector<WorldText*> _texts;
   std::map<int, Contributor> _contributors;
   int _nextHandle = 1;
+  float _idleWorldSeconds = 0;
 };
 
 }  // namespace engine

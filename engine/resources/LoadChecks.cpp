@@ -1,5 +1,6 @@
 #include "engine/resources/LoadChecks.h"
 
+#include <utility>
 #include <vector>
 
 namespace engine::resources {
@@ -11,7 +12,22 @@ std::vector<std::function<void(Component&)>>& Checks() {
   return checks;
 }
 
+std::vector<std::pair<std::type_index, std::function<void(void*)>>>& AssetChecks() {
+  static std::vector<std::pair<std::type_index, std::function<void(void*)>>> checks;
+  return checks;
+}
+
 }  // namespace
+
+bool AddAssetLoadCheck(std::type_index type, std::function<void(void*)> check) {
+  AssetChecks().emplace_back(type, std::move(check));
+  return true;
+}
+
+void RunAssetLoadChecks(std::type_index type, void* asset) {
+  for (const auto& [checked, check] : AssetChecks())
+    if (checked == type) check(asset);
+}
 
 bool AddComponentLoadCheck(std::function<void(Component&)> check) {
   Checks().push_back(std::move(check));

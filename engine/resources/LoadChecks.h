@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <typeindex>
 
 #include "engine/core/Component.h"
 
@@ -24,5 +25,16 @@ bool AddLoadCheck(std::function<void(T&)> check) {
 
 // Runs every registered check that applies to `component`.
 void RunLoadChecks(Component& component);
+
+// The same for a data asset (a record read from a data file, such as the tuning record), run
+// right after its fields are read. `asset` points at the asset's most derived registered type.
+bool AddAssetLoadCheck(std::type_index type, std::function<void(void*)> check);
+template <typename T>
+bool AddAssetLoadCheck(std::function<void(T&)> check) {
+  return AddAssetLoadCheck(std::type_index(typeid(T)), [check = std::move(check)](void* asset) {
+    check(*static_cast<T*>(asset));
+  });
+}
+void RunAssetLoadChecks(std::type_index type, void* asset);
 
 }  // namespace engine::resources

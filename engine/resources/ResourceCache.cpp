@@ -6,6 +6,7 @@
 #include "engine/meta/Registry.h"
 #include "engine/resources/AssetContext.h"
 #include "engine/resources/JsonFile.h"
+#include "engine/resources/LoadChecks.h"
 #include "engine/resources/ObjectTemplate.h"
 #include "engine/resources/ObjectTreeReader.h"
 #include "engine/resources/RawFile.h"
@@ -169,6 +170,7 @@ ResourceCache::Entry ResourceCache::ReadEntry(const fs::path& contentDir, std::s
     AssetContext context(*this, contentDir);
     meta::ReadRecord(*type, object.get(), *fields, context);
   }
+  RunAssetLoadChecks(type->type(), object.get());
   return {std::move(object), type};
 }
 

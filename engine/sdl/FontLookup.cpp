@@ -17,6 +17,10 @@ namespace {
 
 // Runs fc-match without a shell, so the pattern cannot become part of a command line.
 std::string FcMatch(const std::string& pattern) {
+#ifdef __EMSCRIPTEN__
+  (void)pattern;
+  return {};  // a web page runs no programs; its fonts are packed at the lookup's paths
+#else
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return {};
   posix_spawn_file_actions_t actions;
@@ -41,6 +45,7 @@ std::string FcMatch(const std::string& pattern) {
   }
   close(pipeEnds[0]);
   return output;
+#endif
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -12,8 +13,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/sdl/FontLookup.h"
 #include "engine/sdl/PngWriter.h"
+#include "engine/sdl/RedrawPolicy.h"
 #include "engine/sdl/SdlDrawer.h"
 #include "engine/sdl/SdlInput.h"
+#include "engine/sdl/WindowFit.h"
 
 namespace engine {
 namespace {
@@ -23,17 +26,20 @@ std::runtime_error SdlFailure(const std::string& what) {
 }
 
 // A saved position is used only while some display still shows the window's title bar area,
-// so a window saved on an unplugged monitor comes back centred.
-bool OnSomeDisplay(int x, int y, int width) {
+// so a window saved on an unplugged monitor comes back centred. The display, or -1.
+int DisplayShowing(int x, int y, int width) {
   constexpr int kTitleBarPixels = 32;
   const SDL_Rect bar{x, y, width, kTitleBarPixels};
   for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
     SDL_Rect bounds, overlap;
     if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && SDL_IntersectRect(&bar, &bounds, &overlap))
-      return true;
+      return i;
   }
-  return false;
+  return -1;
 }
+
+// Frames the window manager has to frame a new window before its place is left as it is.
+constexpr int kFramesToWaitForTheFrame = 120;
 
 // Without a GPU device an accelerated renderer is OpenGL drawn on the CPU (Mesa's llvmpipe):
 // loading it and its shaders costs over 100 ms at start, for nothing SDL's own software
@@ -64,7 +70,9 @@ constexpr double kSpinSeconds = 0.0015;
 }  // namespace
 
 SdlBackend::SdlBackend(const SdlOptions& options)
-    : _offscreen(options.offscreen), _showFrameTime(options.showFrameTime) {
+    : _offscreen(options.offscreen),
+      _inBrowser(options.inBrowser),
+      _showFrameTime(options.showFrameTime) {
   const std::filesystem::path fontFile = FontLookup::Read(options.contentDir, options.font).Find();
   // SDL reads the driver at initialisation; without a display the dummy driver still gives
   // events and timers.
@@ -85,7 +93,7 @@ SdlBackend::SdlBackend(const SdlOptions& options)
       OpenWindow(options);
     }
     if (!_renderer) throw SdlFailure("No renderer");
-    _drawer = std::make_unique<SdlDrawer>(_renderer, options.contentDir / "Sprites", fontFile);
+    _drawer = std::make_unique<SdlDrawer>(_renderer, options.contentDir, options.font);
     _input = std::make_unique<SdlInput>(_window, _renderer);
   } catch (...) {
     Release();
@@ -98,20 +106,33 @@ SdlBackend::SdlBackend(const SdlOptions& options)
 
 void SdlBackend::OpenWindow(const SdlOptions& options) {
   const WindowPlacement& placement = options.window;
-  const int width = static_cast<int>(placement.size.x), height = static_cast<int>(placement.size.y);
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  int display = 0;
   if (placement.position) {
     const int savedX = static_cast<int>(placement.position->x);
     const int savedY = static_cast<int>(placement.position->y);
-    if (OnSomeDisplay(savedX, savedY, width)) x = savedX, y = savedY;
+    if (const int shown = DisplayShowing(savedX, savedY, static_cast<int>(placement.size.x));
+        shown >= 0)
+      x = savedX, y = savedY, display = shown;
   }
+  // A window larger than its display's free area (a first 1280x720 window on a 1280x720 screen,
+  // with a title bar and panels) would hide its bottom: it opens smaller, in proportion.
+  Vec2 size = placement.size;
+  if (SDL_Rect usable; SDL_GetDisplayUsableBounds(display, &usable) == 0)
+    size = FitWindowSize(size, {static_cast<float>(usable.w), static_cast<float>(usable.h)},
+                         {kMinimumWindowWidth, kMinimumWindowHeight});
+  const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
   _windowed = placement;
+  _windowed.size = size;
   _window = SDL_CreateWindow(options.title.c_str(), x, y, width, height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             options.inBrowser ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!_window) throw SdlFailure("No window");
   SDL_SetWindowMinimumSize(_window, kMinimumWindowWidth, kMinimumWindowHeight);
   if (!options.icon.empty()) SetIcon(options.icon);
-  if (placement.fullscreen) ToggleFullscreen();
+  if (placement.fullscreen)
+    ToggleFullscreen();
+  else if (x != SDL_WINDOWPOS_CENTERED)
+    _placeOnceFramed = SDL_Point{x, y};
   if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || HasGpu())
     _renderer =
         SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -188,7 +209,7 @@ void SdlBackend::Release() {
 
 double SdlBackend::NextRealStep() {
   if (_offscreen) return kFixedStepSeconds;
-  if (_lastCounter != 0) WaitForFrameEnd();
+  if (_lastCounter != 0 && !_inBrowser) WaitForFrameEnd();
   const Uint64 now = SDL_GetPerformanceCounter();
   const double step = _lastCounter == 0 ? kFixedStepSeconds : Seconds(now - _lastCounter);
   _lastCounter = now;
@@ -217,6 +238,29 @@ void SdlBackend::PollEvents(Application& app, InputTracker& input) {
     if (event.type == SDL_WINDOWEVENT) _shown.reset();  // uncovered, resized: paint it again
     if (!HandleWindowKey(event)) _input->Handle(event, app, input);
   }
+  if (_placeOnceFramed) PlaceOnceFramed();
+}
+
+// A new window is placed with its frame, not its inside, at the position asked (X11's window
+// managers do so), and its inside is what is saved: each launch would open it a title bar lower.
+// Once the frame's size is known the inside is moved to where it was left, with the title bar
+// kept on the display.
+void SdlBackend::PlaceOnceFramed() {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  const bool framed = SDL_GetWindowBordersSize(_window, &top, &left, &bottom, &right) == 0 &&
+                      (top > 0 || left > 0);
+  if (!framed && ++_framesWaitedForTheFrame < kFramesToWaitForTheFrame) return;
+  SDL_Point wanted = *_placeOnceFramed;
+  _placeOnceFramed.reset();
+  if (!framed) return;
+  if (SDL_Rect usable; SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(_window)),
+                                                 &usable) == 0) {
+    wanted.x = std::max(wanted.x, usable.x + left);
+    wanted.y = std::max(wanted.y, usable.y + top);
+  }
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(_window, &x, &y);
+  if (x != wanted.x || y != wanted.y) SDL_SetWindowPosition(_window, wanted.x, wanted.y);
 }
 
 Vec2 SdlBackend::ScreenSize() const {
@@ -228,9 +272,12 @@ Vec2 SdlBackend::ScreenSize() const {
 void SdlBackend::Render(Application& app) {
   const DrawList& list = app.GetSystem<RenderSystem>().drawList();
   const std::string& readout = _showFrameTime && !_offscreen ? _frameTimes.readout() : kNoReadout;
-  // A window keeps showing the frame it was given: when nothing moved (a pause, a settled menu)
-  // drawing it again would only keep the CPU busy.
-  if (_window && !_capture && _shown && *_shown == list && _shownReadout == readout) return;
+  // A window keeps showing the frame it was given while drawing it again would only keep the
+  // CPU busy.
+  if (_window && !_capture && _shownReadout == readout &&
+      !NeedsDrawing(_shown ? &*_shown : nullptr, list,
+                    Seconds(SDL_GetPerformanceCounter() - _shownAt)))
+    return;
   _drawer->Draw(list);
   if (!readout.empty()) _drawer->DrawReadout(readout);
   if (_capture) {
@@ -239,6 +286,7 @@ void SdlBackend::Render(Application& app) {
   }
   if (!_window) return;
   SDL_RenderPresent(_renderer);
+  _shownAt = SDL_GetPerformanceCounter();
   _shown = list;
   _shownReadout = readout;
 }

@@ -37,6 +37,9 @@ struct SdlOptions {
   std::filesystem::path contentDir;  // content/resources: sprites and the font lookup
   std::string font = "DejaVuSans";   // lookup file Fonts/<font>.json
   bool showFrameTime = false;        // the frame-time meter at the top left (F3 toggles it)
+  // In a web page the browser's animation frame paces the frames and the page scales the canvas:
+  // no waiting for the frame's end and a canvas of the window's size, not resizable.
+  bool inBrowser = false;
 };
 
 class SdlBackend : public Backend {
@@ -77,8 +80,10 @@ class SdlBackend : public Backend {
   // under a software renderer), so the menus do not spin a core.
   void WaitForFrameEnd();
   void WriteScreenshot(const std::filesystem::path& file);
+  void PlaceOnceFramed();
 
   bool _offscreen;
+  bool _inBrowser;
   SDL_Window* _window = nullptr;
   SDL_Surface* _surface = nullptr;  // offscreen target
   SDL_Renderer* _renderer = nullptr;
@@ -91,8 +96,12 @@ class SdlBackend : public Backend {
   // The last frame the window shows, with its readout; none when it must be painted again.
   std::optional<DrawList> _shown;
   std::string _shownReadout;
+  Uint64 _shownAt = 0;  // performance counter when it was presented
   std::optional<std::filesystem::path> _capture;
   bool _screenshotWritten = false;
+  // The saved inside position of a window the window manager has not framed yet.
+  std::optional<SDL_Point> _placeOnceFramed;
+  int _framesWaitedForTheFrame = 0;
 };
 
 }  // namespace engine

@@ -40,9 +40,9 @@ int QuarterSegments(float radiusPixels) {
 
 }  // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const std::filesystem::path& spritesDir,
-                     const std::filesystem::path& fontFile)
-    : _renderer(renderer), _images(renderer, spritesDir), _texts(renderer, fontFile) {}
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const std::filesystem::path& contentDir,
+                     const std::string& defaultFont)
+    : _renderer(renderer), _images(renderer, contentDir / "Sprites"), _texts(renderer, contentDir, defaultFont) {}
 
 Vec2 SdlDrawer::Space::ToPixels(Vec2 p) const {
   const Vec2 scale = Scale();
@@ -71,7 +71,7 @@ void SdlDrawer::Draw(const DrawList& list) {
 
 void SdlDrawer::DrawReadout(const std::string& text) {
   constexpr int kPixelSize = 18, kMargin = 6;
-  SDL_Texture* texture = _texts.Get(text, kPixelSize, TextAlignment::Left);
+  SDL_Texture* texture = _texts.For({}).Get(text, kPixelSize, TextAlignment::Left);
   if (!texture) return;
   int width = 0, height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -204,7 +204,7 @@ void SdlDrawer::DrawTexture(const Space& space, const DrawItem& item, SDL_Textur
 void SdlDrawer::DrawText(const Space& space, const DrawItem& item) {
   const float pixelSize = item.fontSize * space.Scale().y;
   SDL_Texture* texture =
-      _texts.Get(item.text, static_cast<int>(std::lround(pixelSize)), item.alignment);
+      _texts.For(item.font).Get(item.text, static_cast<int>(std::lround(pixelSize)), item.alignment);
   if (!texture) return;
   int width = 0, height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);

@@ -11,14 +11,16 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/sdl/SdlImageCache.h"
-#include "engine/sdl/SdlTextCache.h"
+#include "engine/sdl/SdlFonts.h"
 
 namespace engine {
 
 class SdlDrawer {
  public:
-  SdlDrawer(SDL_Renderer* renderer, const std::filesystem::path& spritesDir,
-            const std::filesystem::path& fontFile);
+  // `contentDir` is content/resources: its Sprites and the font lookups under Fonts/, of which
+  // `defaultFont` draws every text that names no font of its own.
+  SdlDrawer(SDL_Renderer* renderer, const std::filesystem::path& contentDir,
+            const std::string& defaultFont);
 
   void Draw(const DrawList& list);
   // A line of light text on a dark box at the top left, over the frame (the frame-time meter).
@@ -48,7 +50,7 @@ class SdlDrawer {
 
   SDL_Renderer* _renderer;
   SdlImageCache _images;
-  SdlTextCache _texts;
+  SdlFonts _texts;
   std::vector<Vec2> _outline;
   std::vector<SDL_Vertex> _vertices;
   std::vector<int> _indices;

@@ -29,11 +29,9 @@ int WrappedAlign(TextAlignment alignment) {
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::filesystem::path fontFile)
     : _renderer(renderer), _fontFile(std::move(fontFile)) {
   if (!Font(24)) throw std::runtime_error("Font " + _fontFile.string() + ": " + TTF_GetError());
-  SetTextMeasure([this](std::string_view text, float size) { return Measure(text, size); });
 }
 
 SdlTextCache::~SdlTextCache() {
-  SetTextMeasure({});
   for (auto& [key, entry] : _entries) SDL_DestroyTexture(entry.texture);
   for (auto& [size, font] : _fonts) TTF_CloseFont(font);
 }

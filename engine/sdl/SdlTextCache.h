@@ -28,8 +28,7 @@ class SdlTextCache {
   // The texture of `text` at `pixelSize` (em size), lines broken at '\n' and lined up by
   // `alignment`; nullptr for empty text or a render failure.
   SDL_Texture* Get(const std::string& text, int pixelSize, TextAlignment alignment);
-  // Width and height of `text` (lines split at '\n') at `size`, measured with the real font;
-  // installed as the UI's text measure while the cache lives.
+  // Width and height of `text` (lines split at '\n') at `size`, measured with the real font.
   Vec2 Measure(std::string_view text, float size);
   void EndFrame();
 

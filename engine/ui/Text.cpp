@@ -13,10 +13,11 @@ VORN_TYPE(Text) {
   t.Field("text", &Text::text);
   t.Field("fontSize", &Text::fontSize);
   t.Field("alignment", &Text::alignment);
+  t.Field("font", &Text::font);
 }
 
 float Text::PreferredSize(int axis) const {
-  const Vec2 measured = MeasureText(text, fontSize);
+  const Vec2 measured = MeasureText(text, fontSize, font);
   return axis == 0 ? measured.x : measured.y;
 }
 
@@ -28,6 +29,7 @@ void Text::AddItems(std::vector<DrawItem>& items, const RectTransform& rect,
   item.text = text;
   item.fontSize = fontSize * std::abs(transform().lossyScale().y);
   item.alignment = alignment;
+  item.font = font;
   items.push_back(std::move(item));
 }
 

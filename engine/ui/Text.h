@@ -13,6 +13,7 @@ class Text : public Graphic {
   std::string text;
   float fontSize = 24;
   TextAlignment alignment = TextAlignment::Left;
+  std::string font;  // a lookup under content/resources/Fonts/; empty: the default font
 
   float PreferredSize(int axis) const override;
 

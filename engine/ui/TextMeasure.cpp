@@ -21,9 +21,9 @@ void SetTextMeasure(TextMeasureFunction measure) {
   Installed() = std::move(measure);
 }
 
-Vec2 MeasureText(std::string_view text, float fontSize) {
+Vec2 MeasureText(std::string_view text, float fontSize, std::string_view font) {
   const TextMeasureFunction& measure = Installed();
-  return measure ? measure(text, fontSize) : EstimateTextSize(text, fontSize);
+  return measure ? measure(text, fontSize, font) : EstimateTextSize(text, fontSize);
 }
 
 Vec2 EstimateTextSize(std::string_view text, float fontSize) {

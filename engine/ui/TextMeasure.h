@@ -10,12 +10,14 @@
 
 namespace engine {
 
-// Width and height of `text` (UTF-8, lines split at '\n') at `fontSize`, in the same units.
-using TextMeasureFunction = std::function<Vec2(std::string_view text, float fontSize)>;
+// Width and height of `text` (UTF-8, lines split at '\n') at `fontSize`, in the same units, in
+// the font of that lookup name (empty: the default font).
+using TextMeasureFunction =
+    std::function<Vec2(std::string_view text, float fontSize, std::string_view font)>;
 
 // An empty function restores the estimate.
 void SetTextMeasure(TextMeasureFunction measure);
-Vec2 MeasureText(std::string_view text, float fontSize);
+Vec2 MeasureText(std::string_view text, float fontSize, std::string_view font = {});
 
 // The estimate: every code point half an em wide, lines 1.2 em apart.
 Vec2 EstimateTextSize(std::string_view text, float fontSize);

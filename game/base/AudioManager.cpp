@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/meta/Type.h"
 #include "engine/platform/Prefs.h"
-#include "game/flow/IntroScreen.h"
+#include "game/base/RunState.h"
 
 engine::AudioSource* ComplexSound::Source() const {
   if (source.empty()) return nullptr;
@@ -42,7 +42,7 @@ void AudioManager::OnCreate() {
 }
 
 void AudioManager::OnStart() {
-  if (IntroScreen::IsQuickIntro) Play("MainTheme");
+  if (RunState::quickIntro) Play("MainTheme");
   SwitchAllAudio(SoundOn());
   ApplyVolumes();
 }

@@ -1,11 +1,11 @@
 #include "game/base/PositionRelativeToCameraHolder.h"
 
 #include "engine/meta/Type.h"
-#include "game/flow/GlobalGameManager.h"
+#include "game/base/MainCamera.h"
 
 void PositionRelativeToCameraHolder::OnUpdate() {
   engine::GameObject* pivot = _cameraPivotPoint.Get();
-  engine::Camera* camera = GlobalGameManager::GetMainCamera();
+  engine::Camera* camera = MainCamera::Get();
   if (!pivot || !camera) return;
   // A UI element's transform position is its pivot in screen pixels.
   const engine::Vec3 screen = pivot->transform().position();

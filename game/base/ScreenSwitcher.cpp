@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/meta/Type.h"
+#include "engine/render/RenderSystem.h"
 
 void ScreenSwitcher::ShowPreviousScreen() {
   // Before a second switch there is nothing to go back to; blanking the screen would strand the
@@ -24,6 +25,13 @@ void ScreenSwitcher::SwithScreen(const Group& group) {
   SwitchOffAllScreens();
   for (const auto& object : group)
     if (engine::GameObject* o = object.Get()) o->SetActive(true);
+  // Behind the menus the street is an idle picture: drawing it a third as often keeps a software
+  // renderer from spending a core on it.
+  engine::RenderSystem::Current().SetIdleWorldSeconds(ShowsMenus() ? kMenuWorldSeconds : 0);
+}
+
+void ScreenSwitcher::OnDestroy() {
+  engine::RenderSystem::Current().SetIdleWorldSeconds(0);
 }
 
 VORN_TYPE(ScreenSwitcher) {

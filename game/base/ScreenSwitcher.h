@@ -49,6 +49,16 @@ class ScreenSwitcher : public Singleton<ScreenSwitcher> {
            _currentScreen == &_dialog;
   }
 
+  // The menus, whose street behind them only makes a picture.
+  bool ShowsMenus() const {
+    return _currentScreen == &_menu || _currentScreen == &_upgrades ||
+           _currentScreen == &_settings || _currentScreen == &_leaderboard;
+  }
+  // Seconds between two drawings of the street behind the menus.
+  static constexpr float kMenuWorldSeconds = 1.0f / 20;
+
+  void OnDestroy() override;
+
   const Group* currentScreen() const { return _currentScreen; }
   const Group* previousScreen() const { return _previousScreen; }
 

@@ -1,11 +1,14 @@
 #include "game/base/Settings.h"
 
 #include <algorithm>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "common/serialization/SerializeAttribute.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/meta/Type.h"
-#include "game/run/hero/VornController.h"
+#include "engine/resources/LoadChecks.h"
 
 namespace {
 
@@ -35,15 +38,57 @@ int MilestonesReached(const std::vector<int>& milestones, int score) {
       std::count_if(milestones.begin(), milestones.end(), [score](int m) { return m <= score; }));
 }
 
+// A tuning value out of its range refuses the content file at load, naming the field.
+void Require(bool holds, const char* field, const std::string& what) {
+  if (!holds) throw engine::meta::LoadError(fmt::format("field '{}': {}", field, what));
+}
+
+void CheckMilestones(const std::vector<int>& milestones, const char* field) {
+  // The milestone views read the first four.
+  Require(milestones.size() >= 4, field, "needs at least 4 milestones");
+  Require(std::is_sorted(milestones.begin(), milestones.end()), field, "must be ascending");
+}
+
+void CheckCurve(const engine::AnimationCurve& curve, const char* field, float min, float max) {
+  Require(!curve.keys.empty(), field, "needs at least one key");
+  for (const engine::Keyframe& key : curve.keys)
+    Require(key.value >= min && key.value <= max, field,
+            fmt::format("values must lie in {}..{}, one is {}", min, max, key.value));
+}
+
+const bool kSettingsChecked = engine::resources::AddAssetLoadCheck<Settings>([](Settings& s) {
+  const auto atLeast = [](float value, float min, const char* field) {
+    Require(value >= min, field, fmt::format("must be at least {}, is {}", min, value));
+  };
+  const auto positive = [](float value, const char* field) {
+    Require(value > 0, field, fmt::format("must be above 0, is {}", value));
+  };
+  atLeast(s.ExtraSpeedForRound, 0, "ExtraSpeedForRound");
+  positive(static_cast<float>(s.RunDistance), "RunDistance");
+  positive(s.BaseGameSpeed, "BaseGameSpeed");
+  atLeast(s.RunSpeed, 0, "RunSpeed");
+  atLeast(s.CrashPenalty, 0, "CrashPenalty");
+  atLeast(s.MinDistance, 0, "MinDistance");
+  atLeast(s.MaxDistance, s.MinDistance, "MaxDistance");
+  atLeast(s.MoneyLostPerLoop, 1, "MoneyLostPerLoop");
+  positive(s.VerticalMovementCoef, "VerticalMovementCoef");
+  positive(s.TrickSpeedMultipier, "TrickSpeedMultipier");
+  positive(s.ShawarmaSpeedMultipier, "ShawarmaSpeedMultipier");
+  positive(static_cast<float>(s.HitDamage), "HitDamage");
+  atLeast(s.HitScore, 0, "HitScore");
+  atLeast(s.MinigameTime, 0, "MinigameTime");
+  atLeast(s.BanditHp, 0, "BanditHp");
+  positive(static_cast<float>(s.distanceMultiplyer), "distanceMultiplyer");
+  CheckMilestones(s.BestScoreMilestones, "BestScoreMilestones");
+  CheckMilestones(s.OverallScoreMilestones, "OverallScoreMilestones");
+  CheckCurve(s.BonusesChance, "BonusesChance", 0, 1);
+  CheckCurve(s.ObstaclesSpawnRate, "ObstaclesSpawnRate", 0.05f, 3600);
+});
+
 }  // namespace
 
 float Settings::GameSpeedAtLoop(int loop) const {
   return BaseGameSpeed * (ExtraSpeedForRound * static_cast<float>(loop) + 1);
-}
-
-float Settings::GameSpeed() const {
-  const VornController* vorn = VornController::Instance();
-  return GameSpeedAtLoop(vorn ? vorn->CurrentLoop.State() : 0);
 }
 
 int Settings::GetOverallScoreStars(int score) const {

@@ -42,8 +42,6 @@ class Settings {
 
   // BaseGameSpeed x (ExtraSpeedForRound x loop + 1).
   float GameSpeedAtLoop(int loop) const;
-  // The speed at the hero's current loop (loop 0 without a hero).
-  float GameSpeed() const;
   int GetOverallScoreStars(int score) const;
   int GetBestScoreStars(int score) const;
 };

@@ -10,6 +10,7 @@
 #include "engine/meta/Type.h"
 #include "engine/platform/Prefs.h"
 #include "game/base/GameResources.h"
+#include "game/base/RunState.h"
 #include "game/flow/GlobalGameManager.h"
 #include "game/base/Settings.h"
 #include "game/run/hero/VornController.h"
@@ -30,6 +31,22 @@ namespace {
 constexpr int kMaxStars = 1000;
 constexpr const char* kRunThemes[] = {"MainTheme", "FightMinigameTheme", "BeforeMinigameEnd"};
 
+// The hero, the track and the fight end runs through RunState; this screen carries the end out.
+const bool kOwnsRunEnd = [] {
+  RunState::SetEndOwner({[] {
+                           const auto* screen = engine::FindObjectOfType<EndGameScreen>();
+                           return screen && screen->hasGameFinished();
+                         },
+                         [](bool withFall) {
+                           EndGameScreen* screen = EndGameScreen::Instance();
+                           if (withFall)
+                             screen->GameOverThroughAnimation(false);
+                           else
+                             screen->GameOver(false);
+                         }});
+  return true;
+}();
+
 }  // namespace
 
 void EndGameScreen::OnStart() {
@@ -45,6 +62,7 @@ void EndGameScreen::OnDestroy() {
 void EndGameScreen::GameOver(bool /*isVictory*/) {
   // Crashes in the frame that ends the run can each report it; the run ends, and sends, once.
   if (_hasGameFinished || _isVanEscaping) return;
+  StopTheRun();
   if (ReasonOfTheEnd() == RunEndReason::VanGotAway) {
     _isVanEscaping = true;
     StartRoutine(ShowVanEscape());
@@ -53,16 +71,17 @@ void EndGameScreen::GameOver(bool /*isVictory*/) {
   EndRun();
 }
 
+void EndGameScreen::StopTheRun() {
+  if (VornController* hero = VornController::Instance()) hero->StopRun();
+}
+
+// The run is over already; the van driving off is only a picture before the result screen.
 engine::Routine EndGameScreen::ShowVanEscape() {
   _endReason = RunEndReason::VanGotAway;
-  if (VornController* hero = VornController::Instance()) {
-    hero->SpeedMultiplyer = 0;
-    hero->CanCrash = false;
-    hero->CanCollectShawarma = false;
-  }
   if (EnemyController* van = EnemyController::Instance())
     if (auto* animator = van->gameObject().GetComponentInChildren<engine::Animator>())
       animator->SetTrigger("GameOver");
+  AudioManager::Instance()->Play("VanGotAway");
   co_await engine::WaitSeconds{kVanEscapeSeconds};
   EndRun();
 }
@@ -82,12 +101,13 @@ void EndGameScreen::EndRun() {
   RewardScreen::Instance()->UpdateRewardScreen();
   ScreenSwitcher::Instance()->ShowResult();
   engine::Time::SetTimeScale(0);
-  if (VornController* hero = VornController::Instance()) hero->SpeedMultiplyer = 0;
   IntroScreen::IsMenu = true;
   // One theme at a time: a run that ends without the fall (or in a fight) still has its own on.
   for (const char* theme : kRunThemes) AudioManager::Instance()->Stop(theme);
   AudioManager::Instance()->Play("MenuTheme");
-  OnGameover.Invoke();
+  // The other ends have a sound of their own already: the fall, the van, the fight's defeat.
+  if (_endReason == RunEndReason::TooManyCoinsMissed) AudioManager::Instance()->Play("MoneyLost");
+  RunState::Ended().Invoke();
   GlobalGameManager::Instance()->EndRun();
 }
 
@@ -103,11 +123,10 @@ RunEndReason EndGameScreen::ReasonOfTheEnd() const {
 }
 
 void EndGameScreen::GameOverThroughAnimation(bool /*isVictory*/) {
+  if (_hasGameFinished || _isVanEscaping || _isFalling) return;
   _isFalling = true;
+  StopTheRun();
   if (VornController* hero = VornController::Instance()) {
-    hero->SpeedMultiplyer = 0;
-    hero->CanCrash = false;
-    hero->CanCollectShawarma = false;
     if (engine::Animator* animator = hero->SubAnimator()) animator->SetTrigger("VornFall");
   }
   if (auto* van =
@@ -197,7 +216,7 @@ void EndGameScreen::SendResult() {
     return;
   }
   const std::string date = LeaderboardApi::FormatDate(LeaderboardApi::GetDate());
-  manager.SubmitResult(
+  manager.leaderboard.SubmitResult(
       saved.savedEmail, score, date, [] { engine::Log::Info("Succesfully sent new results"); },
       [] { engine::Log::Warning("Could not send results"); });
   saved.UpdateData(score, date);

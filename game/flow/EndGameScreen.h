@@ -18,8 +18,6 @@ class EndGameScreen : public Singleton<EndGameScreen> {
   // The number of the loop just won, reported with the victory event, then reset.
   static constexpr const char* kRoundsKey = "Rounds";
 
-  // Raised at the end of GameOver.
-  engine::Delegate<> OnGameover;
   // Labels of the result screens that tell why the run ended.
   std::vector<engine::Ref<engine::Text>> _endReasonTexts;
 
@@ -50,6 +48,8 @@ class EndGameScreen : public Singleton<EndGameScreen> {
  private:
   void SendResult();
   void EndRun();
+  // Freezes the hero's run in the frame it ends, whichever way it ends.
+  void StopTheRun();
   engine::Routine ShowVanEscape();
   // Every way a run ends calls GameOver alike; what led there tells the reason apart.
   RunEndReason ReasonOfTheEnd() const;

@@ -6,43 +6,14 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/meta/Type.h"
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Prefs.h"
 #include "game/run/hero/VornController.h"
-#include "game/progression/PlayerStatsSave.h"
 
 void GlobalGameManager::OnCreate() {
   _instance = this;
-  savePath = engine::DataDirectory::Path() / "Save.save";
-  LoadOrCreateRecord();
-  _pendingResults.ResumeStored();
-  LoadLeaderboardRecord();
-}
-
-void GlobalGameManager::LoadLeaderboardRecord() {
-  try {
-    leaderboardSavedData.LoadSavedData();
-  } catch (const std::exception& e) {
-    engine::Log::Errorf("Could not load the leaderboard record: {}", e.what());
-  }
-}
-
-void GlobalGameManager::LoadOrCreateRecord() {
-  std::optional<std::string> bytes;
-  try {
-    bytes = engine::AtomicFile::Read(savePath);
-    if (bytes) {
-      PlayerStats = PlayerStatsSave::Decode(*bytes);
-      return;
-    }
-  } catch (const std::exception& e) {
-    // An unreadable record is kept for inspection and the player starts afresh.
-    const auto aside = engine::AtomicFile::KeepAside(savePath);
-    engine::Log::Errorf("Could not read the save file {}: {}. It is kept as {}; a new record is started.",
-                        savePath.string(), e.what(), aside.string());
-  }
-  PlayerStats = ::PlayerStats(true);
+  record.Open(engine::DataDirectory::Path() / "Save.save");
+  leaderboard.Open();
 }
 
 void GlobalGameManager::OnUpdate() {
@@ -71,7 +42,7 @@ void GlobalGameManager::ToGame() {
 
 void GlobalGameManager::StartRun() {
   if (VornController* vorn = VornController::Instance())
-    vorn->SpeedMultiplyer = 1;
+    vorn->StartRun();
   else
     engine::Log::Warning("StartRun: the game scene has no hero to start");
   PlayerStats.SetCurrentScore(0);
@@ -84,17 +55,8 @@ void GlobalGameManager::EndRun() {
 }
 
 void GlobalGameManager::Save() {
-  try {
-    engine::AtomicFile::Write(savePath, PlayerStatsSave::Encode(PlayerStats));
-  } catch (const std::exception& e) {
-    engine::Log::Errorf("Could not write the save file {}: {}", savePath.string(), e.what());
-  }
+  record.Save();
   engine::Prefs::Flush();
-}
-
-engine::Camera* GlobalGameManager::GetMainCamera() {
-  if (!cam) cam = engine::Camera::main();
-  return cam.Get();
 }
 
 VORN_TYPE(GlobalGameManager) {

@@ -5,11 +5,9 @@
 
 #include <filesystem>
 
-#include "engine/core/Camera.h"
 #include "engine/core/Component.h"
-#include "game/leaderboard/LeaderboardSavedData.h"
-#include "game/leaderboard/PendingResults.h"
-#include "game/progression/PlayerStats.h"
+#include "game/leaderboard/LeaderboardClient.h"
+#include "game/progression/PlayerRecord.h"
 
 class GlobalGameManager : public engine::Component {
  public:
@@ -18,8 +16,10 @@ class GlobalGameManager : public engine::Component {
 
   static GlobalGameManager* Instance() { return _instance.Get(); }
 
-  ::PlayerStats PlayerStats;
-  LeaderboardSavedData leaderboardSavedData;
+  PlayerRecord record;
+  ::PlayerStats& PlayerStats = record.stats;
+  LeaderboardClient leaderboard{*this};
+  LeaderboardSavedData& leaderboardSavedData = leaderboard.savedData;
 
   void OnCreate() override;
   void OnStart() override { ToGame(); }
@@ -42,26 +42,9 @@ class GlobalGameManager : public engine::Component {
   // game goes on.
   void Save();
 
-  // Stores a result as owed, then uploads it (see PendingResults).
-  void SubmitResult(const std::string& email, int score, const std::string& date,
-                    PendingResults::Callback onSent, PendingResults::Callback onFailed) {
-    _pendingResults.Submit(email, score, date, std::move(onSent), std::move(onFailed));
-  }
-  // Stores a result whose upload failed and keeps resending it (see PendingResults).
-  void SaveCurrentStateToSendLater(const std::string& email, int score, const std::string& date) {
-    _pendingResults.SaveCurrentStateToSendLater(email, score, date);
-  }
-  void ClearePendingResults() { _pendingResults.ClearePendingResults(); }
-
-  static engine::Camera* GetMainCamera();
-  const std::filesystem::path& savePathForTests() const { return savePath; }
+  const std::filesystem::path& savePathForTests() const { return record.savePath(); }
 
  private:
-  void LoadOrCreateRecord();
-  void LoadLeaderboardRecord();
 
   inline static engine::Ref<GlobalGameManager> _instance;
-  inline static engine::Ref<engine::Camera> cam;
-  std::filesystem::path savePath;
-  PendingResults _pendingResults{*this};
 };

@@ -4,6 +4,7 @@
 
 #include "engine/meta/Type.h"
 #include "engine/platform/Prefs.h"
+#include "game/base/RunState.h"
 #include "game/flow/GlobalGameManager.h"
 #include "game/flow/IntroScreen.h"
 
@@ -14,7 +15,7 @@ void HubController::OnStart() {
 }
 
 void HubController::Play() {
-  IntroScreen::IsQuickIntro = true;
+  RunState::quickIntro = true;
   GlobalGameManager::Instance()->ToGame();
 }
 
@@ -24,7 +25,7 @@ void HubController::PlayTutorial() {
 }
 
 void HubController::BackToMenu() {
-  IntroScreen::IsQuickIntro = false;
+  RunState::quickIntro = false;
   GlobalGameManager::Instance()->ToGame();
 }
 

@@ -7,6 +7,7 @@
 #include "game/run/hero/VornController.h"
 #include "game/run/track/PatternsSpawner.h"
 #include "game/base/AudioManager.h"
+#include "game/base/RunState.h"
 #include "game/base/ScreenSwitcher.h"
 
 void IntroScreen::OnCreate() {
@@ -15,15 +16,15 @@ void IntroScreen::OnCreate() {
 }
 
 void IntroScreen::OnStart() {
-  if (IsQuickIntro) {
+  if (RunState::quickIntro) {
     ScreenSwitcher::Instance()->ShowGameplay();
     StartGame();
   }
-  if (VornController* hero = VornController::Instance())
-    hero->SpeedMultiplyer = IsQuickIntro ? 1.0f : 0.0f;
-  else
+  if (VornController* hero = VornController::Instance()) {
+    if (!RunState::quickIntro) hero->WaitForStart();
+  } else
     engine::Log::Warning("IntroScreen: the game scene has no hero");
-  AudioManager::Instance()->Play(IsQuickIntro ? "MainTheme" : "MenuTheme");
+  AudioManager::Instance()->Play(RunState::quickIntro ? "MainTheme" : "MenuTheme");
 }
 
 void IntroScreen::StartGame() {

@@ -8,8 +8,6 @@
 
 class IntroScreen : public Singleton<IntroScreen> {
  public:
-  // The scene was reloaded by a replay: skip the menu and run at once. Survives scene loads.
-  inline static bool IsQuickIntro = false;
   // No run is going: cleared when a run starts, set again when one ends. Survives scene loads.
   inline static bool IsMenu = true;
 

@@ -45,7 +45,7 @@ void PausePanel::Toggle() {
 void PausePanel::SetState(bool v) {
   // Always, also when resuming: the resume branch then moves on, leaving pause as the previous.
   ScreenSwitcher::Instance()->ShowPause();
-  IsPaused = v;
+  RunState::paused = v;
   if (v)
     Pause();
   else
@@ -54,7 +54,7 @@ void PausePanel::SetState(bool v) {
 
 void PausePanel::PauseRun() {
   const auto* switcher = engine::FindObjectOfType<ScreenSwitcher>();
-  if (!IsPaused && switcher && switcher->ShowsRun()) SetState(true);
+  if (!RunState::paused && switcher && switcher->ShowsRun()) SetState(true);
 }
 
 void PausePanel::Pause() {
@@ -86,7 +86,7 @@ void PausePanel::Resume() {
 }
 
 void PausePanel::Home() {
-  IntroScreen::IsQuickIntro = false;
+  RunState::quickIntro = false;
   SaveScore();
   AudioManager::Instance()->Stop("MainTheme");
   GlobalGameManager::Instance()->ToGame();
@@ -95,7 +95,7 @@ void PausePanel::Home() {
 void PausePanel::Replay() {
   SaveScore();
   AudioManager::Instance()->Stop("MainTheme");
-  IntroScreen::IsQuickIntro = true;  // the reloaded scene skips the menu
+  RunState::quickIntro = true;  // the reloaded scene skips the menu
   GlobalGameManager::Instance()->ToGame();
 }
 

@@ -4,15 +4,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "game/base/RunState.h"
 
 class PausePanel : public engine::Component {
  public:
-  // Read by the hero's keys and the fight's taps, which ignore input while paused.
-  inline static bool IsPaused = false;
-
   engine::Ref<engine::GameObject> _pauseButton;  // visible only while the run can be paused
 
-  void OnCreate() override { IsPaused = false; }
+  void OnCreate() override { RunState::paused = false; }
   // A run left for another window, or minimised, waits paused until the player resumes it.
   void OnApplicationFocus(bool hasFocus) override {
     if (!hasFocus) PauseRun();

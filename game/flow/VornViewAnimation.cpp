@@ -22,6 +22,8 @@ void VornViewAnimation::StartDeathAnim() {
 }
 
 void VornViewAnimation::StopFallFromVanAnim() {
+  // A run that is over opens no dialog under its result screen.
+  if (VornController::Instance()->runPhase() == VornController::RunPhase::Over) return;
   engine::Haptics::Play(engine::HapticType::MediumImpact);
   ScreenSwitcher::Instance()->ShowDialog();
   DialogMinigame::DialogMinigame::Instance()->ShowRandomDialogForStage(
@@ -39,7 +41,7 @@ void VornViewAnimation::StartShawarmaRunningStartAnim() {
 void VornViewAnimation::StopShawarmaRunningStartAnim() {
   VornController* vorn = VornController::Instance();
   vorn->IsInputWorking = true;
-  vorn->SpeedMultiplyer = GameResources::GetSettings().ShawarmaSpeedMultipier;
+  vorn->SetSpeedMultiplyer(GameResources::GetSettings().ShawarmaSpeedMultipier);
 }
 
 VORN_TYPE(VornViewAnimation) {

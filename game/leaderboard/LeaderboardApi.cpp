@@ -8,8 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Http.h"
-#include "game/flow/GlobalGameManager.h"
 #include "game/leaderboard/BodyForLog.h"
+#include "game/leaderboard/LeaderboardClient.h"
 #include "game/leaderboard/LeaderboardConfig.h"
 #include "game/leaderboard/UnconfiguredServer.h"
 #include "game/leaderboard/User.h"
@@ -104,8 +104,8 @@ std::string JsonString(const std::string& text) {
 }
 
 int TodayBestScore() {
-  GlobalGameManager* manager = GlobalGameManager::Instance();
-  return manager ? manager->leaderboardSavedData.GetTodayBestScore() : 0;
+  const LeaderboardClient* client = LeaderboardClient::Current();
+  return client ? client->savedData.GetTodayBestScore() : 0;
 }
 
 // Reads `count` ASCII digits at `at`; -1 when any is not a digit.

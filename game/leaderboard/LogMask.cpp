@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/screens/leaderboard/LeaderBoardEntry.h"
+#include "engine/ui/Utf8.h"
 
 namespace {
 
@@ -33,6 +33,10 @@ std::string LogMask::operator()(std::string_view line) const {
   return MaskEmails(masked);
 }
 
+std::string LogMask::MaskedEmail(const std::string& email) {
+  return email.substr(0, engine::Utf8::OffsetOf(email, 3)) + "******";
+}
+
 std::string LogMask::MaskEmails(std::string_view text) {
   std::string out;
   size_t copied = 0;
@@ -47,7 +51,7 @@ std::string LogMask::MaskEmails(std::string_view text) {
     const size_t dot = domain.find('.');
     if (begin == at || dot == std::string_view::npos || dot == 0) continue;
     out.append(text.substr(copied, begin - copied));
-    out += LeaderBoardEntry::MaskedEmail(std::string(text.substr(begin, end - begin)));
+    out += MaskedEmail(std::string(text.substr(begin, end - begin)));
     copied = end;
     at = end - 1;
   }

@@ -16,6 +16,9 @@ class LogMask {
 
   std::string operator()(std::string_view line) const;
 
+  // How the leaderboard list shows an address: its first three characters and six asterisks,
+  // whatever its length; a shorter address shows whole.
+  static std::string MaskedEmail(const std::string& email);
   // Every run of text around an '@' that reads as an address (a domain with a dot) becomes what
   // the leaderboard list shows for it.
   static std::string MaskEmails(std::string_view text);

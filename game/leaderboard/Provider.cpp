@@ -7,8 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
-#include "game/flow/GlobalGameManager.h"
 #include "game/leaderboard/BodyForLog.h"
+#include "game/leaderboard/LeaderboardClient.h"
 #include "game/leaderboard/UserJson.h"
 
 namespace Leaderboard {
@@ -32,8 +32,8 @@ long IndexOf(const std::vector<std::shared_ptr<User>>& list, const std::shared_p
 }
 
 int SavedTodayBestScore() {
-  const GlobalGameManager* manager = GlobalGameManager::Instance();
-  return manager ? manager->leaderboardSavedData.savedTodayBestScore : 0;
+  const LeaderboardClient* client = LeaderboardClient::Current();
+  return client ? client->savedData.savedTodayBestScore : 0;
 }
 
 // A body the composition cannot use ends the request as a failure, so the panel leaves its

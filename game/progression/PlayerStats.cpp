@@ -1,11 +1,11 @@
 #include "game/progression/PlayerStats.h"
 
-#include "game/base/GameResources.h"
 #include "game/progression/UpgradeAsset.h"
+#include "game/progression/UpgradeAssets.h"
 
 PlayerStats::PlayerStats(bool init) {
   if (!init) return;
-  for (const auto& asset : GameResources::Upgrades()) Upgrades.emplace_back(*asset, *this);
+  for (const auto& asset : UpgradeAssets::All()) Upgrades.emplace_back(*asset, *this);
 }
 
 // Listeners belong to views of the old record, so they are not carried over.

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "game/base/GameResources.h"
 #include "game/progression/UpgradeAsset.h"
+#include "game/progression/UpgradeAssets.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ std::string PlayerStatsSave::Encode(const PlayerStats& stats) {
 
 PlayerStats PlayerStatsSave::Decode(std::string_view bytes) {
   std::vector<size_t> levelsById;
-  for (const auto& upgrade : GameResources::Upgrades()) levelsById.push_back(upgrade->Levels.size());
+  for (const auto& upgrade : UpgradeAssets::All()) levelsById.push_back(upgrade->Levels.size());
   return Decode(bytes, levelsById);
 }
 

@@ -1,11 +1,11 @@
 #include "game/progression/UpgradeInstance.h"
 
-#include "game/base/GameResources.h"
 #include "game/progression/PlayerStats.h"
 #include "game/progression/UpgradeAsset.h"
+#include "game/progression/UpgradeAssets.h"
 
 UpgradeInstance::UpgradeInstance(const UpgradeAsset& asset, PlayerStats& owner)
-    : upgradeId(GameResources::GetIdByUpgrade(asset)), _owner(&owner) {
+    : upgradeId(UpgradeAssets::IdOf(asset)), _owner(&owner) {
   SetLvl(0);
 }
 
@@ -19,7 +19,7 @@ int UpgradeInstance::CurrentCost() const {
 }
 
 std::shared_ptr<UpgradeAsset> UpgradeInstance::Asset() const {
-  return GameResources::GetUpgradeById(upgradeId);
+  return UpgradeAssets::GetById(upgradeId);
 }
 
 void UpgradeInstance::LvlUp() {

@@ -1,6 +1,7 @@
 #include "tests/support/IntroFixture.h"
 
 #include "engine/core/World.h"
+#include "game/base/RunState.h"
 
 namespace testing_support {
 
@@ -38,7 +39,7 @@ IntroFixture::IntroFixture() {
 
 IntroFixture::~IntroFixture() {
   _run.reset();
-  IntroScreen::IsQuickIntro = false;
+  RunState::quickIntro = false;
   IntroScreen::IsMenu = true;
 }
 

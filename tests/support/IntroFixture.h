@@ -1,6 +1,6 @@
 // A game scene that opens through its intro screen: the run fixture's hero, a screen switcher with
 // a menu and an in-run group, the two themes, a pattern spawner on the real common patterns, and
-// the intro screen with a cutscene view. Set IntroScreen::IsQuickIntro before constructing it to
+// the intro screen with a cutscene view. Set RunState::quickIntro before constructing it to
 // open the scene as a replay does.
 #pragma once
 

@@ -8,6 +8,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/base/GameResources.h"
+#include "game/base/RunState.h"
 #include "tests/support/AudioClips.h"
 #include "game/flow/IntroScreen.h"
 
@@ -32,7 +33,7 @@ ScreensFixture::ScreensFixture() {
   engine::Http::Reset();
   engine::Haptics::Reset();
   _analytics = &engine::Analytics::Install(std::make_unique<engine::RecordingAnalytics>());
-  IntroScreen::IsQuickIntro = false;
+  RunState::quickIntro = false;
   IntroScreen::IsMenu = false;
   settings().IsBestScoreRemembered = true;
   settings().BestScoreMilestones = {300, 1000, 2500, 5000};
@@ -46,7 +47,7 @@ ScreensFixture::ScreensFixture() {
 }
 
 ScreensFixture::~ScreensFixture() {
-  IntroScreen::IsQuickIntro = false;
+  RunState::quickIntro = false;
   IntroScreen::IsMenu = false;
   engine::Analytics::Reset();
   engine::Prefs::Reset();

@@ -42,6 +42,7 @@ void Cutscene::OnCreate() {
 void Cutscene::StartFightCutscene() {
   VornController& hero = *VornController::Instance();
   hero.IsInputWorking = false;
+  hero.HoldRun();
   if (!GameResources::GetSettings().IsWebVersion) {
     for (GameObstacle* obstacle : engine::FindObjectsOfType<GameObstacle>())
       RemoveColliders(obstacle->gameObject());

@@ -9,9 +9,9 @@
 #include "engine/resources/LoadChecks.h"
 #include "engine/resources/Resources.h"
 #include "game/base/GameResources.h"
-#include "game/flow/GlobalGameManager.h"
 #include "game/base/LocationType.h"
 #include "game/base/Settings.h"
+#include "game/progression/PlayerRecord.h"
 #include "game/run/track/PatternsSpawner.h"
 #include "game/base/ScreenSwitcher.h"
 
@@ -178,9 +178,9 @@ void DialogMinigame::AnswerSelectionHandler(const std::shared_ptr<Answer>& answe
       rewards, [&answer](const ScoreBracket& each) { return each.Id == answer->RewardCategory(); });
   if (row != rewards.end()) {
     OnAnswerSelected.Invoke(row->Score);
-    // The developer scene runs dialogs without a game manager.
-    if (GlobalGameManager* manager = GlobalGameManager::Instance())
-      manager->PlayerStats.AddScore(row->Score);
+    // The developer scene runs dialogs without a player record.
+    if (PlayerRecord* record = PlayerRecord::Current())
+      record->stats.AddScore(row->Score);
   }
   ++answersCount;
   if (answersCount < maximumAnswers) {
@@ -198,6 +198,7 @@ void DialogMinigame::ResumeRun() {
   if (VornController* hero = VornController::Instance()) {
     hero->CanDistanceProgressIncrease = true;
     hero->IsInputWorking = true;
+    hero->ResumeRun();
   }
 }
 

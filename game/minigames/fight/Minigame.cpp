@@ -16,17 +16,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/base/GameResources.h"
-#include "game/flow/GlobalGameManager.h"
+#include "game/base/RunState.h"
+#include "game/progression/PlayerRecord.h"
 #include "game/run/hero/MoneyParticles.h"
 #include "game/base/Settings.h"
 #include "game/run/hero/VornController.h"
 #include "game/minigames/cutscenes/Cutscene.h"
-#include "game/flow/EndGameScreen.h"
 #include "game/run/track/Bonus.h"
 #include "game/run/track/Level.h"
 #include "game/run/track/PatternsSpawner.h"
 #include "game/base/AudioManager.h"
-#include "game/flow/PausePanel.h"
 #include "game/base/Popup.h"
 #include "game/base/ScreenSwitcher.h"
 
@@ -63,7 +62,7 @@ float SliderValue(const engine::Ref<engine::Slider>& slider) {
 }
 
 std::string ScoreText() {
-  return std::to_string(GlobalGameManager::Instance()->PlayerStats.CurrentScore());
+  return std::to_string(PlayerRecord::Current()->stats.CurrentScore());
 }
 
 // A fight needs someone to fight and something for him to say.
@@ -107,18 +106,18 @@ float Minigame::ComputeClickBorder() const {
 }
 
 // A run can end in the very frame its loop's distance is reached (the van gets away, the last coin
-// is missed); the fight must not then start over the result screen, where its cutscene would
-// stand still at time scale 0 with no way out.
-bool Minigame::RunHasEnded() {
-  const auto* endGame = engine::FindObjectOfType<EndGameScreen>();
-  return endGame && endGame->hasGameFinished();
+// is missed, a deadly obstacle), or just before while the van drives off: the fight must not then
+// start under the result screen, where its cutscene would stand still with no way out.
+bool Minigame::ChaseInPlay() {
+  const VornController* hero = VornController::Instance();
+  return hero && hero->IsInPlay();
 }
 
 engine::Routine Minigame::ActivateMinigame() {
   const auto runDistance = static_cast<float>(GameResources::GetSettings().RunDistance);
   while (true) {
     const VornController* hero = VornController::Instance();
-    if (hero && hero->CurrentLoopDistanceProgress.State() >= runDistance && !RunHasEnded()) {
+    if (hero && hero->CurrentLoopDistanceProgress.State() >= runDistance && ChaseInPlay()) {
       Cutscene::Instance()->StartFightCutscene();
       co_return;
     }
@@ -131,7 +130,7 @@ engine::Collider2D* Minigame::OwnCollider() const {
 }
 
 void Minigame::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (!IsWebVersion() || RunHasEnded() ||
+  if (!IsWebVersion() || !ChaseInPlay() ||
       !other.gameObject().GetComponentInParent<VornController>())
     return;
   if (engine::Collider2D* own = OwnCollider()) own->SetEnabled(false);
@@ -262,7 +261,7 @@ void Minigame::ScanHits() {
 }
 
 void Minigame::ChainHit(engine::Vec2 position) {
-  if (position.y > clickBorder || PausePanel::IsPaused) return;
+  if (position.y > clickBorder || RunState::paused) return;
   AudioManager::Instance()->PlayComplex("FightTap");
   const HitPos side = position.x > halfScreen ? HitPos::right : HitPos::left;
   if (RobberController* robber = selectedRobber.Get()) {
@@ -277,12 +276,15 @@ void Minigame::ChainHit(engine::Vec2 position) {
 }
 
 void Minigame::HitHandler(engine::Vec2 position) {
-  const int score = baseScoreBonus + hitChain * chainScoreBonus;
+  PlayerStats& stats = PlayerRecord::Current()->stats;
+  // The fists upgrade makes one hit count as several: it does their damage and is worth their
+  // chain steps, so a stronger hero wins with fewer taps and never earns less for it.
+  const int strength = stats.FightMultiplyer();
+  int score = 0;
+  for (int step = 0; step < strength; ++step)
+    score += baseScoreBonus + (hitChain * strength + step) * chainScoreBonus;
   SpawnPopups(position, score);
-  PlayerStats& stats = GlobalGameManager::Instance()->PlayerStats;
-  // The fists upgrade multiplies every hit, so a stronger hero wins with fewer taps.
-  stayHp.SetState(stayHp.State() -
-                  GameResources::GetSettings().HitDamage * stats.FightMultiplyer());
+  stayHp.SetState(stayHp.State() - GameResources::GetSettings().HitDamage * strength);
   stats.AddScore(score);
   SetText(_scoreTM, ScoreText());
   engine::Haptics::Play(engine::HapticType::Selection);

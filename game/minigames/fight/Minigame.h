@@ -87,7 +87,7 @@ class Minigame : public engine::Component {
   void HitHandler(engine::Vec2 position);
 
  private:
-  static bool RunHasEnded();
+  static bool ChaseInPlay();
   engine::Routine ActivateMinigame();
   engine::Routine StopEndAnimationAfterDelay();
   void ChainHit(engine::Vec2 position);

@@ -26,9 +26,9 @@ void TrickController::StartTrick() {
 void TrickController::StopTrick() {
   VornController* vorn = VornController::Instance();
   if (vorn->isFlashing) {
-    vorn->SpeedMultiplyer = GameResources::GetSettings().ShawarmaSpeedMultipier;
+    vorn->SetSpeedMultiplyer(GameResources::GetSettings().ShawarmaSpeedMultipier);
   } else {
-    vorn->SpeedMultiplyer = 1;
+    vorn->SetSpeedMultiplyer(1);
     vorn->SpeedUp.SetState(false);
   }
   engine::Haptics::Play(engine::HapticType::MediumImpact);
@@ -44,7 +44,8 @@ void TrickController::StartFakeJump() {
 
 void TrickController::StopFakeJump() {
   VornController* vorn = VornController::Instance();
-  if (vorn->isFlashing) vorn->SpeedMultiplyer = GameResources::GetSettings().ShawarmaSpeedMultipier;
+  if (vorn->isFlashing)
+    vorn->SetSpeedMultiplyer(GameResources::GetSettings().ShawarmaSpeedMultipier);
   engine::Haptics::Play(engine::HapticType::MediumImpact);
   MakeMortal();
 }

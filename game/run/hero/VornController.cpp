@@ -13,15 +13,16 @@
 #include "engine/meta/Type.h"
 #include "engine/platform/Prefs.h"
 #include "game/base/GameResources.h"
-#include "game/flow/GlobalGameManager.h"
+#include "game/base/MainCamera.h"
+#include "game/base/RunState.h"
 #include "game/base/KeyBindings.h"
 #include "game/base/Settings.h"
-#include "game/flow/EndGameScreen.h"
+#include "game/progression/PlayerRecord.h"
 #include "game/run/track/BonusCombination.h"
+#include "game/run/track/BonusEffects.h"
 #include "game/run/track/Command.h"
 #include "game/base/AnalyticsData.h"
 #include "game/base/AudioManager.h"
-#include "game/flow/PausePanel.h"
 #include "game/base/UI.h"
 
 namespace {
@@ -66,9 +67,14 @@ void VornController::OnStart() {
   LostMoney.AddListener({this, &VornController::LostMoneyChanged});
 }
 
+float VornController::GameSpeed() const {
+  return GameResources::GetSettings().GameSpeedAtLoop(CurrentLoop.State());
+}
+
 void VornController::OnUpdate() {
   // Commands that ended last frame may still have been running their own Undo then.
   _endedCombos.clear();
+  if (_runPhase == RunPhase::Over) return;
 
   if (SpeedMultiplyer > 0 && IsInputWorking) {
     ReadTouches();
@@ -107,7 +113,7 @@ void VornController::ReadKeys() {
     Vertical.SetState(std::clamp(Vertical.State() + step, 0.0f, 1.0f));
   if (KeyBindings::Held(KeyAction::Down))
     Vertical.SetState(std::clamp(Vertical.State() - step, 0.0f, 1.0f));
-  if (KeyBindings::Pressed(KeyAction::Jump) && !PausePanel::IsPaused) {
+  if (KeyBindings::Pressed(KeyAction::Jump) && !RunState::paused) {
     Jump();
     SendJumpEvent();
   }
@@ -131,13 +137,13 @@ void VornController::AccumulateDistance() {
   DistanceProgress.SetState(DistanceProgress.State() + d);
   _distanceScoreAccumulator += d;
   if (_distanceScoreAccumulator >= 1) {
-    GlobalGameManager::Instance()->PlayerStats.AddScore(1);
+    PlayerRecord::Current()->stats.AddScore(1);
     _distanceScoreAccumulator -= 1;
   }
 }
 
 void VornController::MoveToTouch(const engine::Touch& touch) {
-  engine::Camera* camera = GlobalGameManager::GetMainCamera();
+  engine::Camera* camera = MainCamera::Get();
   if (!camera) return;
   const float heroY = camera->WorldToScreenPoint(transform().position()).y;
   if (std::abs(touch.position.y - heroY) <= kTouchDeadBandPixels) return;
@@ -188,8 +194,53 @@ engine::Routine VornController::MoveToMiddle() {
   Vertical.SetState(0.5f);
 }
 
+void VornController::WaitForStart() {
+  _runPhase = RunPhase::BeforeStart;
+  SpeedMultiplyer = 0;
+}
+
+void VornController::StartRun() {
+  _runPhase = RunPhase::Running;
+  SpeedMultiplyer = 1;
+}
+
+void VornController::HoldRun() {
+  if (_runPhase == RunPhase::Running) _runPhase = RunPhase::Held;
+}
+
+void VornController::ResumeRun() {
+  if (_runPhase == RunPhase::Held) _runPhase = RunPhase::Running;
+}
+
+void VornController::StopRun() {
+  if (_runPhase == RunPhase::Over) return;
+  _runPhase = RunPhase::Over;
+  SpeedMultiplyer = 0;
+  CanCrash = false;
+  CanCollectShawarma = false;
+  _activeObject = nullptr;
+  // A slow-down or a walk to the middle would go on changing the run.
+  StopAllRoutines();
+}
+
+void VornController::SetSpeedMultiplyer(float v) {
+  if (_runPhase != RunPhase::Over) SpeedMultiplyer = v;
+}
+
 void VornController::Crash(float f) {
-  if (_clashPopup) engine::Instantiate(_clashPopup->root(), transform().position());
+  Crash(f, transform().position());
+}
+
+void VornController::Crash(float f, engine::Vec3 hitAt) {
+  if (_runPhase == RunPhase::Over) return;
+  if (_clashPopup) {
+    // The template's own position lifts the burst from the road to the body.
+    const engine::Vec3 feet = transform().position();
+    const engine::Vec3 contact{(feet.x + hitAt.x) / 2, feet.y, feet.z};
+    engine::Instantiate(_clashPopup->root(),
+                        contact + _clashPopup->root().transform().localPosition());
+  }
+  AudioManager::Instance()->Play("Crash");
   if (!CanCrash) return;
   _activeObject = nullptr;
   const std::vector<std::shared_ptr<Command>> running = currentCombos;
@@ -218,6 +269,7 @@ engine::Routine VornController::SlowDown(float v) {
 }
 
 void VornController::CollectBonus(BonusCommand bType, std::shared_ptr<const engine::Sprite> img) {
+  if (_runPhase == RunPhase::Over) return;
   AnalyticsData::Instance()->SendDesignEvent(AnalyticsData::SWAWARMA_PICKUP_ID, GameTime());
   for (const std::shared_ptr<Command>& running : currentCombos) {
     if (running->asset && running->asset->Command == bType) {
@@ -225,12 +277,12 @@ void VornController::CollectBonus(BonusCommand bType, std::shared_ptr<const engi
       return;
     }
   }
-  std::shared_ptr<Command> cmd = GameResources::GetCommand(bType);
+  std::shared_ptr<Command> cmd = BonusEffects::GetCommand(bType);
   if (!cmd) return;
   if (bType != BonusCommand::Money) {
     // The shawarma upgrade lengthens every power-up effect.
     cmd->Duration +=
-        static_cast<float>(GlobalGameManager::Instance()->PlayerStats.ExtraShavaLength());
+        static_cast<float>(PlayerRecord::Current()->stats.ExtraShavaLength());
     cmd->TimeStay.SetState(cmd->Duration);
   }
   cmd->Img = std::move(img);
@@ -271,7 +323,7 @@ bool VornController::SpeededUp() const {
 }
 
 bool VornController::HoldSpeedUp(bool held) {
-  if (SpeededUp()) return false;
+  if (SpeededUp() || _runPhase == RunPhase::Over) return false;
   SpeedUp.SetState(held);
   SpeedMultiplyer = held ? kHeldSpeedMultiplyer : 1;
   OnSpeedUpHeld.Invoke(held);
@@ -279,7 +331,7 @@ bool VornController::HoldSpeedUp(bool held) {
 }
 
 void VornController::ProgressChanged(float v) {
-  if (v <= 0) EndGameScreen::Instance()->GameOver(false);
+  if (v <= 0) RunState::End(false);
 }
 
 void VornController::VerticalChanged(float v) {
@@ -290,7 +342,7 @@ void VornController::VerticalChanged(float v) {
 
 void VornController::LostMoneyChanged(int v) {
   if (GameResources::GetSettings().MoneyLostPerLoop <= static_cast<float>(v))
-    EndGameScreen::Instance()->GameOver(false);
+    RunState::End(false);
 }
 
 std::string VornController::GetControlOrientation() {

@@ -33,6 +33,11 @@ class VornController : public engine::Component {
   // that shows or reads the controls asks here, so a missing value means one hand everywhere.
   static std::string GetControlOrientation();
 
+  // Where the hero is in his run: waiting behind the menu, running, held by a cutscene or a
+  // dialog (the fight's cutscene, the fight and the dialog after it), or over. A hero made
+  // outside the game scene's menu runs from the start.
+  enum class RunPhase { BeforeStart, Running, Held, Over };
+
   bool CanDistanceProgressIncrease = true;
   bool IsInputWorking = true;
 
@@ -56,6 +61,8 @@ class VornController : public engine::Component {
   GenericFlag<float> Progress{"progress", 0.5f};
   GenericFlag<float> Vertical{"vertical", 0.5f};
   GenericFlag<int> CurrentLoop{"loop", 0};
+  // The settings' game speed at this loop.
+  float GameSpeed() const;
   GenericFlag<bool> SpeedUp{"SpeedUp", false};
   GenericFlag<float> DistanceProgress{"DistanceProgress", 0};
   GenericFlag<float> CurrentLoopDistanceProgress{"DistanceProgress", 0};
@@ -76,13 +83,33 @@ class VornController : public engine::Component {
   void OnStart() override;
   void OnUpdate() override;
 
+  RunPhase runPhase() const { return _runPhase; }
+  // The menu shows: the hero stands and nothing of the chase acts until StartRun.
+  void WaitForStart();
+  void StartRun();
+  // The run ended in this frame: from now on nothing of it changes (speed, progress, distance,
+  // money, pickups, crashes); what is still moving on screen is only a picture.
+  void StopRun();
+  // A cutscene or a dialog takes the run over; ResumeRun gives it back (not to a run that is over).
+  void HoldRun();
+  void ResumeRun();
+  // The chase acts (the van fires and drops barrels, obstacles hit, passed coins count): the run
+  // goes on and neither a cutscene nor a dialog holds it.
+  bool IsInPlay() const { return _runPhase == RunPhase::Running; }
+  // An obstacle that touches him now crashes him (or ends the run when deadly).
+  bool CanBeHurt() const { return CanCrash && IsInPlay(); }
+  // Sets the road's speed factor; ignored once the run is over.
+  void SetSpeedMultiplyer(float v);
+
   void Jump();
   void DoTrick(int id);
   void SetAim(IActionObject* ao);
   IActionObject* activeObject() const;
   void StandInMiddle();
-  // `f` is the slow-down time in seconds.
+  // `f` is the slow-down time in seconds; the burst shows at the hero's body height.
   void Crash(float f);
+  // A crash into what stands at `hitAt` (world position): the burst shows where the two meet.
+  void Crash(float f, engine::Vec3 hitAt);
   void CollectBonus(BonusCommand bType, std::shared_ptr<const engine::Sprite> img);
   void UndoCombo(Command& cmd);
   void UndoAllCombos();
@@ -116,4 +143,5 @@ class VornController : public engine::Component {
   // The component behind activeObject, so that a destroyed obstacle reads as absent.
   engine::Ref<engine::Component> _activeObject;
   bool _speedUpKeyHeld = false;
+  RunPhase _runPhase = RunPhase::Running;
 };

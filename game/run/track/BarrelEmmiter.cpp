@@ -2,23 +2,23 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/meta/Type.h"
-#include "game/flow/EndGameScreen.h"
+#include "game/base/RunState.h"
 #include "game/base/AudioManager.h"
+#include "game/run/hero/VornController.h"
 
 void BarrelEmmiter::OnStart() {
   StartRoutine(Spawn());
-  EndGameScreen* screen = EndGameScreen::Instance();
-  _endGameScreen = screen;
   // Automatic drops end with the run; the trigger and a pending drop still work.
-  _gameOverToken = screen->OnGameover.Add([self = engine::Ref<BarrelEmmiter>(this)] {
+  _gameOverToken = RunState::Ended().Add([self = engine::Ref<BarrelEmmiter>(this)] {
     if (BarrelEmmiter* emitter = self.Get()) emitter->StopAllRoutines();
   });
 }
 
 void BarrelEmmiter::OnDestroy() {
-  if (EndGameScreen* screen = _endGameScreen.Get()) screen->OnGameover.Remove(_gameOverToken);
+  RunState::Ended().Remove(_gameOverToken);
 }
 
 void BarrelEmmiter::SpawnObject() {
@@ -39,9 +39,19 @@ void BarrelEmmiter::SpawnObject() {
   barrel.transform().SetPosition(transform().position());
 }
 
+bool BarrelEmmiter::ChaseInPlay() {
+  const VornController* hero = VornController::Instance();
+  return !hero || hero->IsInPlay();
+}
+
 engine::Routine BarrelEmmiter::Spawn() {
   while (true) {
-    co_await engine::WaitSeconds{kSpawnPeriodSeconds};
+    // Seconds of the chase in play: behind the menus, in the fight and the dialog the van drops
+    // nothing and the next drop does not come nearer.
+    for (float waited = 0; waited < kSpawnPeriodSeconds;) {
+      co_await engine::NextFrame{};
+      if (ChaseInPlay()) waited += engine::Time::deltaTime();
+    }
     EnemyController* van = CarController.Get();
     if (van && van->ChangingPath())
       DropAfterPathChange(*van);
@@ -56,7 +66,7 @@ void BarrelEmmiter::DropAfterPathChange(EnemyController& van) {
   *token = van.OnPathChanged.Add([self = engine::Ref<BarrelEmmiter>(this),
                                   vanRef = engine::Ref<EnemyController>(&van), token] {
     if (EnemyController* v = vanRef.Get()) v->OnPathChanged.Remove(*token);
-    if (BarrelEmmiter* emitter = self.Get()) emitter->SpawnObject();
+    if (BarrelEmmiter* emitter = self.Get(); emitter && ChaseInPlay()) emitter->SpawnObject();
   });
 }
 

@@ -10,8 +10,6 @@
 #include "game/base/Singleton.h"
 #include "game/run/track/EnemyController.h"
 
-class EndGameScreen;
-
 class BarrelEmmiter : public Singleton<BarrelEmmiter> {
  public:
   // Seconds between two automatic drops.
@@ -28,10 +26,11 @@ class BarrelEmmiter : public Singleton<BarrelEmmiter> {
   void SpawnObject();
 
  private:
+  // No hero (a bare track) counts as in play.
+  static bool ChaseInPlay();
   engine::Routine Spawn();
   // Drops one barrel when the van's current line change ends.
   void DropAfterPathChange(EnemyController& van);
 
-  engine::Ref<EndGameScreen> _endGameScreen;
   engine::DelegateToken _gameOverToken = 0;
 };

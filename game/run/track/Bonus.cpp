@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/flow/GlobalGameManager.h"
+#include "game/progression/PlayerRecord.h"
 #include "game/run/hero/VornController.h"
 #include "game/run/track/Command.h"
 #include "game/base/AudioManager.h"
@@ -26,7 +26,7 @@ float MoneyMultiplier(const VornController& hero) {
       });
   if (!underEffect) return hero.MoneyMultiplyer;
   return hero.MoneyMultiplyer +
-         static_cast<float>(GlobalGameManager::Instance()->PlayerStats.ExtraShavaMultiplier());
+         static_cast<float>(PlayerRecord::Current()->stats.ExtraShavaMultiplier());
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ void Bonus::OnTriggerEnter2D(engine::Collider2D& other) {
   const int n =
       static_cast<int>(std::nearbyint(MoneyMultiplier(*hero) * static_cast<float>(Score)));
   PopupManager::Instance()->Emmit(position, "+" + std::to_string(n));
-  GlobalGameManager::Instance()->PlayerStats.AddScore(n);
+  PlayerRecord::Current()->stats.AddScore(n);
   DestroyWithHolder();
   engine::Haptics::Play(engine::HapticType::Success);
 }
@@ -64,8 +64,9 @@ void Bonus::OnTriggerEnter2D(engine::Collider2D& other) {
 void Bonus::OnDestroy() {
   if (bType != BonusCommand::Money || collected || harmless) return;
   VornController* hero = VornController::Instance();
-  // A hero going down with the same scene no longer counts anything.
-  if (!hero || hero->IsBeingDestroyed()) return;
+  // A hero going down with the same scene no longer counts anything, nor one whose run is not in
+  // play (the menu, a cutscene or a dialog holding the input, a run already over).
+  if (!hero || hero->IsBeingDestroyed() || !hero->IsInPlay()) return;
   hero->LostMoney.SetState(hero->LostMoney.State() + 1);
 }
 

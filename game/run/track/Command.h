@@ -9,7 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "game/run/track/BonusCombination.h"
 
-// Commands are always shared-owned (GameResources::GetCommand makes them so); views that show
+// Commands are always shared-owned (BonusEffects::GetCommand makes them so); views that show
 // one keep it alive through shared_from_this.
 class Command : public std::enable_shared_from_this<Command> {
  public:

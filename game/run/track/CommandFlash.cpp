@@ -23,7 +23,7 @@ void CommandFlash::Process() {
   VornController* hero = VornController::Instance();
   if (!hero) return;
   SetShawarmaRun(*hero, true);
-  if (!hero->isTrick) hero->SpeedMultiplyer = GameResources::GetSettings().ShawarmaSpeedMultipier;
+  if (!hero->isTrick) hero->SetSpeedMultiplyer(GameResources::GetSettings().ShawarmaSpeedMultipier);
   hero->SpeedUp.SetState(true);
 }
 
@@ -31,7 +31,7 @@ void CommandFlash::Undo() {
   if (VornController* hero = VornController::Instance()) {
     SetShawarmaRun(*hero, false);
     if (!hero->isTrick) {
-      hero->SpeedMultiplyer = 1;
+      hero->SetSpeedMultiplyer(1);
       hero->SpeedUp.SetState(false);
     }
   }

@@ -16,8 +16,16 @@ void EnemyMockery::OnDestroy() {
   if (_progressListener) _progressListener->Remove();
 }
 
+void EnemyMockery::OnUpdate() {
+  if (const VornController* hero = VornController::Instance()) Switch(hero->Progress.State());
+}
+
 void EnemyMockery::Switch(float v) {
-  if (engine::GameObject* balloon = SpeechBalloon.Get()) balloon->SetActive(v < kMockBelowProgress);
+  const VornController* hero = VornController::Instance();
+  const bool chasing = hero && hero->IsInPlay();
+  engine::GameObject* balloon = SpeechBalloon.Get();
+  if (balloon && balloon->activeSelf() != (chasing && v < kMockBelowProgress))
+    balloon->SetActive(!balloon->activeSelf());
 }
 
 VORN_TYPE(EnemyMockery) {

@@ -1,4 +1,5 @@
-// The robbers' mocking speech balloon: shown while the hero lags far behind (Progress below 0.1).
+// The robbers' mocking speech balloon: shown while the chase is in play and the hero lags far
+// behind (Progress below 0.1); never over the menus, the fight, the dialog or a run that is over.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,8 @@ class EnemyMockery : public engine::Component {
   engine::Ref<engine::GameObject> SpeechBalloon;
 
   void OnStart() override;
+  // The chase stops and goes on without Progress changing: the fight, the dialog, the run's end.
+  void OnUpdate() override;
   void OnDisable() override;
   void OnDestroy() override;
 

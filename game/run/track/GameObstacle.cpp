@@ -5,8 +5,8 @@
 #include "engine/meta/Type.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Haptics.h"
+#include "game/base/RunState.h"
 #include "game/run/hero/VornController.h"
-#include "game/flow/EndGameScreen.h"
 #include "game/run/track/HeroContact.h"
 #include "game/base/AudioManager.h"
 
@@ -26,14 +26,14 @@ void GameObstacle::OnTriggerEnter2D(engine::Collider2D& other) {
   VornController* hero = VornController::Instance();
   if (!hero) return;
   if (deadly) {
-    if (!hero->CanCrash) return;
-    EndGameScreen::Instance()->GameOverThroughAnimation(false);
+    if (!hero->CanBeHurt()) return;
+    RunState::End(true);
     AudioManager::Instance()->Play("RunCrush");
     engine::Haptics::Play(engine::HapticType::Failure);
     return;
   }
-  if (hero->CanCrash) {
-    hero->Crash(kCrashSlowDownSeconds);
+  if (hero->CanBeHurt()) {
+    hero->Crash(kCrashSlowDownSeconds, transform().position());
     engine::Destroy(gameObject());
   } else {
     DropObstacle();

@@ -13,9 +13,15 @@ engine::Routine GunController::Fire() {
   float t = 0;
   float rate = engine::Random::Range(FireRateMin, FireRateMax);
   while (true) {
+    // The pause runs only while the chase is in play: the gun is quiet behind the menus, in the
+    // fight and its cutscene, in the dialog and once the run is over.
+    const VornController* hero = VornController::Instance();
+    if (hero && !hero->IsInPlay()) {
+      co_await engine::NextFrame{};
+      continue;
+    }
     // At most one shot a frame, so a zero pause cannot spin forever.
     if (t >= rate) {
-      const VornController* hero = VornController::Instance();
       if (hero && hero->Progress.State() > kMinProgressToFire) StartFire();
       t = 0;
       rate = engine::Random::Range(FireRateMin, FireRateMax);

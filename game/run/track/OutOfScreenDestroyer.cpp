@@ -2,11 +2,11 @@
 
 #include "engine/core/World.h"
 #include "engine/meta/Type.h"
-#include "game/flow/GlobalGameManager.h"
+#include "game/base/MainCamera.h"
 
 void OutOfScreenDestroyer::OnUpdate() {
   if (gameObject().IsBeingDestroyed()) return;
-  const engine::Camera* camera = GlobalGameManager::GetMainCamera();
+  const engine::Camera* camera = MainCamera::Get();
   if (!camera || camera->WorldToViewportPoint(transform().position()).x < -screenOffset)
     engine::Destroy(gameObject());
 }

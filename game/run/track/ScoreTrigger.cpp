@@ -6,21 +6,26 @@
 #include "engine/meta/Type.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Haptics.h"
-#include "game/flow/GlobalGameManager.h"
 #include "game/base/ScoreCollector.h"
 #include "game/base/AudioManager.h"
 #include "game/base/PopupManager.h"
+#include "game/progression/PlayerRecord.h"
+#include "game/run/hero/VornController.h"
 
 void ScoreTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!other.gameObject().GetComponent<ScoreCollector>()) return;
+  // A trick that lands after the run has ended pays nothing.
+  if (const VornController* hero = VornController::Instance();
+      hero && hero->runPhase() == VornController::RunPhase::Over)
+    return;
   engine::Log::Info("ScoreTrigger");
   engine::Haptics::Play(engine::HapticType::Selection);
-  GlobalGameManager* manager = GlobalGameManager::Instance();
+  PlayerRecord* record = PlayerRecord::Current();
   // The somersault upgrade doubles what a trick over an obstacle pays.
   const int score =
-      manager && manager->PlayerStats.TrickEnabled(kSomersaultTrickId) ? 2 * _score : _score;
+      record && record->stats.TrickEnabled(kSomersaultTrickId) ? 2 * _score : _score;
   PopupManager::Instance()->Emmit(transform().position(), "+" + std::to_string(score));
-  if (manager) manager->PlayerStats.AddScore(score);
+  if (record) record->stats.AddScore(score);
   AudioManager::Instance()->Play("JumpPopup");
 }
 

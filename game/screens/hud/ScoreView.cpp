@@ -3,16 +3,16 @@
 #include <string>
 
 #include "engine/meta/Type.h"
-#include "game/flow/GlobalGameManager.h"
+#include "game/progression/PlayerRecord.h"
 
 void ScoreView::OnStart() {
-  _scoreToken = GlobalGameManager::Instance()->PlayerStats.OnCurrentScoreChanged().Add(
+  _scoreToken = PlayerRecord::Current()->stats.OnCurrentScoreChanged().Add(
       [this](int v) { ScoreChanged(v); });
 }
 
 void ScoreView::OnDestroy() {
-  if (GlobalGameManager* manager = GlobalGameManager::Instance())
-    manager->PlayerStats.OnCurrentScoreChanged().Remove(_scoreToken);
+  if (PlayerRecord* record = PlayerRecord::Current())
+    record->stats.OnCurrentScoreChanged().Remove(_scoreToken);
 }
 
 void ScoreView::ScoreChanged(int v) {

@@ -4,7 +4,7 @@
 #include "engine/meta/Type.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Utf8.h"
+#include "game/leaderboard/LogMask.h"
 
 VORN_TYPE(LeaderBoardEntry) {
   t.Base<engine::Component>();
@@ -17,14 +17,10 @@ VORN_TYPE(LeaderBoardEntry) {
   t.Field("selection", &LeaderBoardEntry::selection);
 }
 
-std::string LeaderBoardEntry::MaskedEmail(const std::string& email) {
-  return email.substr(0, engine::Utf8::OffsetOf(email, 3)) + "******";
-}
-
 void LeaderBoardEntry::Setup(const Leaderboard::User& user, bool isEven, int position,
                              bool isSelected) {
   if (positionText) positionText->text = std::to_string(position);
-  if (emailText) emailText->text = MaskedEmail(user.Email);
+  if (emailText) emailText->text = LogMask::MaskedEmail(user.Email);
   if (scoreText) scoreText->text = std::to_string(user.Score);
   if (background) background->color = isEven ? evenColor : oddColor;
   if (selection) selection->SetActive(isSelected);

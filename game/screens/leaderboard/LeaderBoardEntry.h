@@ -26,8 +26,4 @@ class LeaderBoardEntry : public engine::Component {
   engine::Ref<engine::GameObject> selection;
 
   void Setup(const Leaderboard::User& user, bool isEven, int position, bool isSelected);
-
-  // The first three characters of the address and six asterisks, whatever its length; a shorter
-  // address shows whole.
-  static std::string MaskedEmail(const std::string& email);
 };

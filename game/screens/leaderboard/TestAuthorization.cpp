@@ -7,8 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
-#include "game/flow/GlobalGameManager.h"
+#include "game/leaderboard/LeaderboardClient.h"
 #include "game/leaderboard/LeaderboardConfig.h"
+#include "game/progression/PlayerRecord.h"
 
 VORN_TYPE(TestAuthorization) {
   t.Base<engine::Component>();
@@ -47,11 +48,11 @@ void TestAuthorization::OnCreate() {
   toggle->onValueChanged.AddListener(update);
   _emailField->onValueChanged.AddListener(update);
   _emailFieldConfirm->onValueChanged.AddListener(update);
-  leaderboardSavedData = &GlobalGameManager::Instance()->leaderboardSavedData;
+  leaderboardSavedData = &LeaderboardClient::Current()->savedData;
 }
 
 void TestAuthorization::OnEnable() {
-  if (!GlobalGameManager::Instance()->leaderboardSavedData.isAuthorized) {
+  if (!LeaderboardClient::Current()->savedData.isAuthorized) {
     ShowEmailFields();
   } else {
     ShowLoading();
@@ -61,7 +62,7 @@ void TestAuthorization::OnEnable() {
 
 void TestAuthorization::TryAuthorize() {
   leaderboardSavedData->SaveNewEmail(TrimmedWhiteSpace(_emailField->text));
-  GlobalGameManager::Instance()->leaderboardSavedData.isAuthorized = true;
+  LeaderboardClient::Current()->savedData.isAuthorized = true;
   SetSendInteractable(false);
   ShowLoading();
   SendPlayerData();
@@ -79,14 +80,14 @@ void TestAuthorization::OpenUserAgreement() {
 }
 
 void TestAuthorization::SendPlayerData() {
-  const int score = GlobalGameManager::Instance()->PlayerStats.CurrentScore();
+  const int score = PlayerRecord::Current()->stats.CurrentScore();
   if (score == 0) {
     InitializeLeaderboard();
     return;
   }
   const std::string date = LeaderboardApi::GetStringDate();
-  // The game manager keeps the result owed until the server has it, even without the panel.
-  GlobalGameManager::Instance()->SubmitResult(
+  // The client keeps the result owed until the server has it, even without the panel.
+  LeaderboardClient::Current()->SubmitResult(
       leaderboardSavedData->savedEmail, score, date,
       WhileAlive(&TestAuthorization::InitializeLeaderboard),
       WhileAlive(&TestAuthorization::ShowFailedToGetLeaderboard));
@@ -99,12 +100,12 @@ void TestAuthorization::InitializeLeaderboard() {
   const engine::Ref<TestAuthorization> self(this);
   leaderboardProvider.GetTopData(
       leaderboardSavedData->savedEmail,
-      GlobalGameManager::Instance()->leaderboardSavedData.savedTodayBestScore,
+      LeaderboardClient::Current()->savedData.savedTodayBestScore,
       [self](std::shared_ptr<Leaderboard::LeaderboardData> all) {
         if (!self) return;
         self->leaderboardProvider.GetTodayTopData(
             self->leaderboardSavedData->savedEmail,
-            GlobalGameManager::Instance()->leaderboardSavedData.savedTodayBestScore,
+            LeaderboardClient::Current()->savedData.savedTodayBestScore,
             [self, all](std::shared_ptr<Leaderboard::LeaderboardData> today) {
               if (self) self->ShowLeaderboard(*all, *today);
             },

@@ -2,13 +2,13 @@
 
 #include "engine/meta/Type.h"
 #include "game/base/GameResources.h"
-#include "game/flow/GlobalGameManager.h"
 #include "game/base/Settings.h"
+#include "game/progression/PlayerRecord.h"
 #include "game/screens/rewards/MilestoneView.h"
 
 void BestResultView::Refresh() {
   milestone_view::Show("BestResultView", GameResources::GetSettings().BestScoreMilestones,
-                       GlobalGameManager::Instance()->PlayerStats.BestResult(), _slider.Get(),
+                       PlayerRecord::Current()->stats.BestResult(), _slider.Get(),
                        _currentBestResultText.Get(), _checkPoints, _maxBestResult);
 }
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/meta/Type.h"
-#include "game/flow/GlobalGameManager.h"
+#include "game/progression/PlayerRecord.h"
 
 void CurrentStarsView::OnStart() {
-  ::PlayerStats& stats = GlobalGameManager::Instance()->PlayerStats;
+  ::PlayerStats& stats = PlayerRecord::Current()->stats;
   _starsListener = stats.OnStarsChanged().Add([this](int stars) { Show(stars); });
   Show(stats.Stars());
 }
@@ -14,8 +14,8 @@ void CurrentStarsView::OnStart() {
 // The player record outlives the scene, so the listener must go with the view.
 void CurrentStarsView::OnDestroy() {
   if (_starsListener == 0) return;
-  if (GlobalGameManager* manager = GlobalGameManager::Instance())
-    manager->PlayerStats.OnStarsChanged().Remove(_starsListener);
+  if (PlayerRecord* record = PlayerRecord::Current())
+    record->stats.OnStarsChanged().Remove(_starsListener);
 }
 
 void CurrentStarsView::Show(int stars) {

@@ -2,13 +2,13 @@
 
 #include "engine/meta/Type.h"
 #include "game/base/GameResources.h"
-#include "game/flow/GlobalGameManager.h"
 #include "game/base/Settings.h"
+#include "game/progression/PlayerRecord.h"
 #include "game/screens/rewards/MilestoneView.h"
 
 void OverallScoreView::Refresh() {
   milestone_view::Show("OverallScoreView", GameResources::GetSettings().OverallScoreMilestones,
-                       GlobalGameManager::Instance()->PlayerStats.OverallResult(), _slider.Get(),
+                       PlayerRecord::Current()->stats.OverallResult(), _slider.Get(),
                        _currentScoreText.Get(), _checkPoints, _maxScore);
 }
 

@@ -7,10 +7,10 @@
 #include "engine/meta/Type.h"
 #include "engine/platform/Prefs.h"
 #include "game/base/GameResources.h"
-#include "game/flow/GlobalGameManager.h"
+#include "game/base/RunState.h"
 #include "game/base/Settings.h"
-#include "game/flow/EndGameScreen.h"
 #include "game/base/AnalyticsData.h"
+#include "game/progression/PlayerRecord.h"
 
 void RewardScreen::OnStart() {
   if (!GameResources::GetSettings().IsBestScoreRemembered) {
@@ -18,15 +18,15 @@ void RewardScreen::OnStart() {
     engine::Prefs::SetInt(kChestsOpenedKey, 0);
   }
   ResetProgress();
-  _scoreListener = GlobalGameManager::Instance()->PlayerStats.OnCurrentScoreChanged().Add(
+  _scoreListener = PlayerRecord::Current()->stats.OnCurrentScoreChanged().Add(
       [this](int score) { OnCurrentScore(score); });
 }
 
 // The player record outlives the scene, so the listener must go with the panel.
 void RewardScreen::OnDestroy() {
   if (_scoreListener == 0) return;
-  if (GlobalGameManager* manager = GlobalGameManager::Instance())
-    manager->PlayerStats.OnCurrentScoreChanged().Remove(_scoreListener);
+  if (PlayerRecord* record = PlayerRecord::Current())
+    record->stats.OnCurrentScoreChanged().Remove(_scoreListener);
 }
 
 int RewardScreen::NextChestIndex() const {
@@ -56,9 +56,8 @@ std::string RewardScreen::BestScoreLine() const {
   if (_chests.empty() || _chestsOpened >= ChestCount()) return best + ".\nВсе награды получены!";
   if (_bestScore < _chests[_nextChest].DemandedScore())
     return best + ", улучши его,\nчтобы получить награду";
-  const EndGameScreen* endGame = EndGameScreen::Instance();
-  return endGame && endGame->hasGameFinished() ? best + ":\nнаграда твоя, забирай!"
-                                               : best + ":\nнаграда ждёт конца забега";
+  return RunState::HasEnded() ? best + ":\nнаграда твоя, забирай!"
+                              : best + ":\nнаграда ждёт конца забега";
 }
 
 void RewardScreen::UpdateBestScoreTexts() {
@@ -72,7 +71,7 @@ void RewardScreen::UpdateBestScoreTexts() {
 void RewardScreen::UpdateRewardScreen() {
   AnalyticsData::Instance()->SendDesignEvent(
       AnalyticsData::COINS_COUNT_ID,
-      static_cast<float>(GlobalGameManager::Instance()->PlayerStats.CurrentScore()));
+      static_cast<float>(PlayerRecord::Current()->stats.CurrentScore()));
   UpdateBestScoreTexts();
   if (_chests.empty()) {
     if (engine::GameObject* button = _getRewardButton.Get()) button->SetActive(false);
@@ -90,7 +89,7 @@ void RewardScreen::UpdateRewardScreen() {
                  std::to_string(ChestCount());
   if (engine::Text* text = _nextRewardDescription.Get()) text->text = next.Description();
   const bool canOpen = _bestScore >= next.DemandedScore() && _chestsOpened < ChestCount() &&
-                       EndGameScreen::Instance()->hasGameFinished();
+                       RunState::HasEnded();
   if (engine::GameObject* button = _getRewardButton.Get()) button->SetActive(canOpen);
 }
 

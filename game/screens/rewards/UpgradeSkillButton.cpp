@@ -4,25 +4,25 @@
 #include <string>
 
 #include "engine/meta/Type.h"
-#include "game/flow/GlobalGameManager.h"
+#include "game/progression/PlayerRecord.h"
 
 void UpgradeSkillButton::OnStart() {
-  GlobalGameManager* manager = GlobalGameManager::Instance();
-  if (!manager || !Asset) return;
-  upgrade = manager->PlayerStats.GetUpgradeInstanceByAsset(*Asset);
+  PlayerRecord* record = PlayerRecord::Current();
+  if (!record || !Asset) return;
+  upgrade = record->stats.GetUpgradeInstanceByAsset(*Asset);
   if (engine::Image* image = _img.Get()) image->sprite = Asset->Img;
   if (!upgrade) return;  // a saved record without this upgrade: nothing to show or buy
   _lvlListener = upgrade->OnLvlChanged().Add([this](int lvl) { LvlChanged(lvl); });
   LvlChanged(upgrade->lvl);
   if (engine::Button* button = Btn.Get()) button->onClick.AddListener([this] { Purchase(); });
-  _starsListener = manager->PlayerStats.OnStarsChanged().Add([this](int v) { StarsChanged(v); });
+  _starsListener = record->stats.OnStarsChanged().Add([this](int v) { StarsChanged(v); });
 }
 
 // The record outlives every screen, so the handlers leave it with the button.
 void UpgradeSkillButton::OnDestroy() {
   if (upgrade) upgrade->OnLvlChanged().Remove(_lvlListener);
-  if (GlobalGameManager* manager = GlobalGameManager::Instance())
-    manager->PlayerStats.OnStarsChanged().Remove(_starsListener);
+  if (PlayerRecord* record = PlayerRecord::Current())
+    record->stats.OnStarsChanged().Remove(_starsListener);
 }
 
 void UpgradeSkillButton::Purchase() {
@@ -44,7 +44,7 @@ void UpgradeSkillButton::LvlChanged(int lvl) {
   if (engine::Text* cost = _cost.Get()) cost->text = std::to_string(level.Stars);
   if (engine::Text* bought = _boughtLevels.Get())
     bought->text = std::to_string(lvl) + "/" + std::to_string(n);
-  StarsChanged(GlobalGameManager::Instance()->PlayerStats.stars);
+  StarsChanged(PlayerRecord::Current()->stats.stars);
 }
 
 void UpgradeSkillButton::StarsChanged(int stars) {

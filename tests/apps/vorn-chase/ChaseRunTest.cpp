@@ -45,7 +45,13 @@ TEST(ChaseRun, TheRunStartsFromTheMenuAndPatternsChain) {
 }
 
 // The game's Settings: what a crash takes off the chase progress.
-constexpr float kCrashPenalty = 0.12f;
+constexpr float kCrashPenalty = 0.07f;
+
+bool Playing(const Entry& entry, const std::string& sound) {
+  for (const auto& name : entry.at("playing"))
+    if (name == sound) return true;
+  return false;
+}
 
 TEST(ChaseRun, ACrashSlowsTheRoadAndCutsProgress) {
   ChaseRun chase;
@@ -57,6 +63,7 @@ TEST(ChaseRun, ACrashSlowsTheRoadAndCutsProgress) {
   EXPECT_NEAR(Hero(*crash, "Progress"), Hero(before, "Progress") * (1 - 1.0f / 300) - kCrashPenalty,
               0.01f);
   EXPECT_LT(Hero(*crash, "Speed"), 0.05f);
+  EXPECT_TRUE(Playing(*crash, "Crash")) << "heard in the frame of the hit";
   // Back to full speed after the 1.5 s of slow-down.
   const long long recovered = crash->at("frame").get<long long>() + 95;
   EXPECT_FLOAT_EQ(Hero(*trace.AtFrame(recovered), "Speed"), 1.0f);
@@ -105,6 +112,7 @@ TEST(ChaseRun, TheThirdMissedMoneyEndsTheRun) {
   const Entry* over = trace.First([](const Entry& e) { return e["screen"] == "result"; });
   ASSERT_NE(over, nullptr) << trace.outcome.output;
   EXPECT_EQ(over->at("hero")["LostMoney"], 3);
+  EXPECT_TRUE(Playing(*over, "MoneyLost"));
   EXPECT_TRUE(InRun(*trace.AtFrame(over->at("frame").get<long long>() - 1)));
   EXPECT_TRUE(trace.Logged("Trying to send data after game end"));
 }
@@ -112,11 +120,24 @@ TEST(ChaseRun, TheThirdMissedMoneyEndsTheRun) {
 TEST(ChaseRun, ProgressAtZeroEndsTheRun) {
   ChaseRun chase;
   chase.UsePattern(Piece("Prefabs/Obstacles/Cones", 0, kMiddle));
+  chase.SetSetting("CrashPenalty", 0.25);  // a few crashes are enough to let the van get away
   const Trace trace = chase.Run("", 900);
   const Entry* over = trace.First([](const Entry& e) { return e["screen"] == "result"; });
   ASSERT_NE(over, nullptr) << trace.outcome.output;
   EXPECT_LE(Hero(*over, "Progress"), 0.0f);
   EXPECT_FLOAT_EQ(Hero(*over, "SpeedMultiplyer"), 0.0f);
+  // From the frame the van got away to the result screen the run stands still; the van's escape
+  // is heard.
+  const Entry* escaped =
+      trace.First([](const Entry& e) { return InRun(e) && Hero(e, "Progress") <= 0; });
+  ASSERT_NE(escaped, nullptr);
+  EXPECT_TRUE(Playing(*escaped, "VanGotAway"));
+  for (const Entry& e : trace.entries) {
+    if (e["frame"] < escaped->at("frame") || e["frame"] >= over->at("frame")) continue;
+    EXPECT_EQ(e["score"], escaped->at("score")) << e["frame"];
+    EXPECT_FLOAT_EQ(Hero(e, "SpeedMultiplyer"), 0.0f) << e["frame"];
+    EXPECT_FLOAT_EQ(Hero(e, "DistanceProgress"), Hero(*escaped, "DistanceProgress")) << e["frame"];
+  }
   const double stoppedAt = over->at("time");
   EXPECT_EQ(trace.entries.back()["time"], stoppedAt) << "the game stops";
 }

@@ -195,7 +195,7 @@ class LeaderboardEndToEndTest : public testing::Test {
     const fs::path folder = work.path() / ("run" + std::to_string(++runs));
     fs::create_directories(folder / "config");
     std::ofstream(folder / "script.txt") << script;
-    const std::string seed = "5";  // a run without input ends within 23 s with this seed
+    const std::string seed = "10";  // a run without input ends within 22 s with this seed
     std::vector<std::string> arguments = {"--headless",
                                           "--frames",
                                           std::to_string(frames),

@@ -18,7 +18,7 @@ namespace {
 using vorn_test::ChaseRun;
 using vorn_test::Trace;
 
-constexpr std::uint64_t kGoldenTraceHash = 0x2192cfcee582f299;
+constexpr std::uint64_t kGoldenTraceHash = 0xc8529eafd96e4025;
 
 // A few moves, jumps, touches on each side and a pause over 7.5 s of the real game scene. The run
 // must not end within it: the end of a run logs the wall-clock date of the result.

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "apps/vorn-chase/GameLauncher.h"
 #include "apps/vorn-chase/InputScript.h"
@@ -199,6 +201,34 @@ TEST_F(WindowTest, APlayerGoesFromTheMenuThroughPauseAndFullscreenToTheResult) {
   const json prefs = json::parse(prefsFile, nullptr, false);
   EXPECT_EQ(prefs.value("WindowFullscreen", 0), 1) << "the window was left fullscreen";
   EXPECT_EQ(prefs.value("WindowWidth", 0), kWindowWidth) << "its size out of fullscreen";
+}
+
+// Under a window manager the window opens where it was closed, launch after launch, its title bar
+// on the screen: the frame around it does not push it down or right each time.
+TEST_F(WindowTest, TheWindowOpensWhereItWasLeftLaunchAfterLaunch) {
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  std::filesystem::create_directories(data);
+  json prefs = kPrefs;
+  prefs["WindowX"] = 200;
+  prefs["WindowY"] = 120;
+  std::ofstream(data / "prefs.json") << prefs.dump();
+  std::vector<std::pair<int, int>> saved;
+  for (int launch = 0; launch < 3; ++launch) {
+    std::filesystem::remove(trace);
+    ChildProcess game(VORN_CHASE_EXE,
+                      {"--data-dir", data.string(), "--trace", trace.string(), "--trace-every", "30"},
+                      {{"DISPLAY", display.name()}, {"SDL_AUDIODRIVER", "dummy"}},
+                      work.path() / "game.out", work.path() / "game.out");
+    WaitForScreen("menu");
+    std::this_thread::sleep_for(1500ms);  // framed and placed
+    game.Stop();
+    std::ifstream file(data / "prefs.json");
+    const json left = json::parse(file, nullptr, false);
+    saved.emplace_back(left.value("WindowX", -1), left.value("WindowY", -1));
+  }
+  EXPECT_EQ(saved[0], std::make_pair(200, 120)) << "the first launch keeps the saved place";
+  EXPECT_EQ(saved[1], saved[0]) << "no creep on the second launch";
+  EXPECT_EQ(saved[2], saved[0]) << "nor on the third";
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST(ContentSizeFitterTest, ColumnGrowsWithItsChildren) {
 
 TEST(ContentSizeFitterTest, InstalledMeasureReplacesTheEstimate) {
   UiScene scene;
-  SetTextMeasure([](std::string_view text, float size) {
+  SetTextMeasure([](std::string_view text, float size, std::string_view) {
     return Vec2{static_cast<float>(text.size()) * size, size * 2};
   });
   RectTransform& rect = scene.Rect("Label", {0, 0}, {10, 10});

@@ -1,3 +1,4 @@
+#include "game/base/RunState.h"
 #include "game/flow/EndGameScreen.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +21,10 @@ struct EndGameScreenTest : testing::Test {
   testing_support::ScreensFixture screens;
   EndGameScreen& endGame = screens.endGame();
   int gameOvers = 0;
+  engine::DelegateToken gameOverToken = RunState::Ended().Add([this] { ++gameOvers; });
 
+  ~EndGameScreenTest() override { RunState::Ended().Remove(gameOverToken); }
   void SetUp() override {
-    endGame.OnGameover.Add([this] { ++gameOvers; });
     screens.switcher().ShowGameplay();
     screens.app().RunFrame();
   }
@@ -173,7 +175,7 @@ TEST_F(EndGameScreenTest, ReplayBooksTheRunAndRestartsTheGameSceneWithTheSameMan
   EXPECT_EQ(engine::FindObjectsOfType<GlobalGameManager>().size(), 1u);
   EXPECT_EQ(GlobalGameManager::Instance(), &screens.manager());
   EXPECT_EQ(screens.app().scenes().activeBuildIndex(), GlobalGameManager::kGameScene);
-  EXPECT_TRUE(IntroScreen::IsQuickIntro);
+  EXPECT_TRUE(RunState::quickIntro);
   EXPECT_EQ(screens.stats().BestResult(), 700) << "the run was booked before the reload";
 }
 

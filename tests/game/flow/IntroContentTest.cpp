@@ -11,8 +11,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/SceneFiles.h"
-#include "engine/sdl/FontLookup.h"
-#include "engine/sdl/SdlTextCache.h"
+#include "engine/sdl/SdlFonts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -121,9 +120,7 @@ TEST_F(IntroContentTest, EveryStageTextFitsItsBalloonInTheGameFont) {
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   ASSERT_NE(renderer, nullptr) << SDL_GetError();
   {
-    engine::SdlTextCache font(
-        renderer,
-        engine::FontLookup::Read(engine::resources::ContentDirectory(), "DejaVuSans").Find());
+    engine::SdlFonts fonts(renderer, engine::resources::ContentDirectory(), "DejaVuSans");
     Launch();
     PressPlay();
     auto* tutorial = engine::FindObject("Tutorial")->GetComponent<Tutorial>();
@@ -141,7 +138,8 @@ TEST_F(IntroContentTest, EveryStageTextFitsItsBalloonInTheGameFont) {
       ASSERT_EQ(tutorial->device(), device);
       for (size_t stage = 0; stage < tutorial->_texts.size(); ++stage) {
         const std::string text = tutorial->StageText(stage);
-        const engine::Vec2 size = engine::MeasureText(text, fontSize);
+        const engine::Vec2 size =
+            engine::MeasureText(text, fontSize, label.GetComponent<engine::Text>()->font);
         EXPECT_LE(size.x, box.width) << text;
         EXPECT_LE(size.y, box.height) << text;
       }

@@ -1,3 +1,4 @@
+#include "game/base/RunState.h"
 #include "game/flow/IntroScreen.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ struct Opening {
 
 class IntroOpeningTest : public testing::TestWithParam<Opening> {
  protected:
-  IntroOpeningTest() { IntroScreen::IsQuickIntro = GetParam().quick; }
+  IntroOpeningTest() { RunState::quickIntro = GetParam().quick; }
 };
 
 TEST_P(IntroOpeningTest, TheSceneOpensOnTheMenuOrStraightIntoTheRun) {
@@ -60,7 +61,7 @@ TEST(IntroScreenTest, AReloadedSceneRunsAgainAfterAPausedGameWasLeft) {
   for (const bool quick : {true, false}) {
     SCOPED_TRACE(quick ? "replay" : "home");
     engine::Time::SetTimeScale(0);
-    IntroScreen::IsQuickIntro = quick;
+    RunState::quickIntro = quick;
     scene.Reload();
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_EQ(scene.shownGroups(), quick ? "Gameplay" : "Menu");

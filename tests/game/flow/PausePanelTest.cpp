@@ -1,3 +1,4 @@
+#include "game/base/RunState.h"
 #include "game/flow/PausePanel.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ TEST_F(PausePanelTest, PauseStopsTimeHoldsTheMusicAndShowsThePauseGroup) {
   StartRun();
   const float themeAt = screens.sound("MainTheme").time();
   pause.Toggle();
-  EXPECT_TRUE(PausePanel::IsPaused);
+  EXPECT_TRUE(RunState::paused);
   EXPECT_EQ(engine::Time::timeScale(), 0);
   EXPECT_EQ(screens.shownGroups(), "Pause");
   EXPECT_FALSE(screens.sound("MainTheme").isPlaying());
@@ -46,7 +47,7 @@ TEST_F(PausePanelTest, ResumeRestoresTheRunGroupAndOnlyTheMusicThatWasPlaying) {
   pause.SetState(true);
   screens.app().RunFrame();
   pause.Toggle();  // the pause button is hidden now, so this resumes
-  EXPECT_FALSE(PausePanel::IsPaused);
+  EXPECT_FALSE(RunState::paused);
   EXPECT_EQ(engine::Time::timeScale(), 1);
   EXPECT_EQ(screens.shownGroups(), "Gameplay");
   EXPECT_EQ(screens.switcher().previousScreen(), &screens.switcher()._pause);
@@ -121,9 +122,9 @@ TEST_F(PausePanelTest, PausingRefreshesTheRewardPanelWithoutTheRewardButton) {
 }
 
 TEST_F(PausePanelTest, ANewPanelStartsUnpaused) {
-  PausePanel::IsPaused = true;
+  RunState::paused = true;
   engine::CreateObject("Another").AddComponent<PausePanel>();
-  EXPECT_FALSE(PausePanel::IsPaused);
+  EXPECT_FALSE(RunState::paused);
 }
 
 // Settings of the fixture: best milestones 300, 1000, 2500, 5000; overall 1000, 5000, 15000, 40000.
@@ -161,11 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return param.param.what; });
 
 TEST_F(PausePanelTest, HomeWritesTheRecordAndReloadsTheGameWithTheMenu) {
-  IntroScreen::IsQuickIntro = true;
+  RunState::quickIntro = true;
   screens.stats().SetCurrentScore(700);
   screens.audio().Play("MainTheme");
   pause.Home();
-  EXPECT_FALSE(IntroScreen::IsQuickIntro);
+  EXPECT_FALSE(RunState::quickIntro);
   EXPECT_FALSE(screens.sound("MainTheme").isPlaying());
   EXPECT_EQ(screens.stats().CurrentScore(), 0) << "a new run starts from 0";
   const auto saved = engine::AtomicFile::Read(screens.manager().savePathForTests());
@@ -179,7 +180,7 @@ TEST_F(PausePanelTest, HomeWritesTheRecordAndReloadsTheGameWithTheMenu) {
 TEST_F(PausePanelTest, ReplayBooksTheScoreAndRestartsStraightIntoTheRun) {
   screens.stats().SetCurrentScore(1000);
   pause.Replay();
-  EXPECT_TRUE(IntroScreen::IsQuickIntro);
+  EXPECT_TRUE(RunState::quickIntro);
   EXPECT_EQ(screens.stats().BestResult(), 1000);
   EXPECT_EQ(screens.stats().OverallResult(), 1000);
   const auto saved = engine::AtomicFile::Read(screens.manager().savePathForTests());
@@ -202,12 +203,12 @@ TEST_F(PausePanelTest, LosingTheWindowPausesARunUntilThePlayerResumes) {
        }) {
     screens.switcher().ShowMenu();
     c.leave(screens.app());
-    EXPECT_FALSE(PausePanel::IsPaused) << c.what << ": the menu has nothing to pause";
+    EXPECT_FALSE(RunState::paused) << c.what << ": the menu has nothing to pause";
     StartRun();
     c.leave(screens.app());
     c.back(screens.app());
     screens.app().RunFrame();
-    EXPECT_TRUE(PausePanel::IsPaused) << c.what;
+    EXPECT_TRUE(RunState::paused) << c.what;
     EXPECT_EQ(screens.shownGroups(), "Pause") << c.what;
     pause.SetState(false);
   }

@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/base/GameResources.h"
+#include "game/base/RunState.h"
 #include "game/base/Settings.h"
 #include "game/run/hero/VornController.h"
 #include "game/flow/EndGameScreen.h"
@@ -80,12 +81,12 @@ TEST_F(ScreensContentTest, ThePauseButtonPausesAndResumeReturnsToTheRun) {
   switcher.ShowGameplay();
   run.RunFrame();
   Click("Hud/PauseButton");
-  EXPECT_TRUE(PausePanel::IsPaused);
+  EXPECT_TRUE(RunState::paused);
   EXPECT_EQ(engine::Time::timeScale(), 0);
   EXPECT_TRUE(Shown("Pause"));
   EXPECT_FALSE(Shown("Hud"));
   Click("Pause/Panel/ResumeButton");
-  EXPECT_FALSE(PausePanel::IsPaused);
+  EXPECT_FALSE(RunState::paused);
   EXPECT_EQ(engine::Time::timeScale(), 1);
   EXPECT_TRUE(Shown("Hud"));
 }

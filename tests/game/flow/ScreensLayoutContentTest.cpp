@@ -23,8 +23,7 @@
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneFiles.h"
-#include "engine/sdl/FontLookup.h"
-#include "engine/sdl/SdlTextCache.h"
+#include "engine/sdl/SdlFonts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Raycast.h"
@@ -78,7 +77,7 @@ void ExpectTextsFit(engine::GameObject& root, engine::Vec2 screen, const std::st
     if (!rect) continue;
     const float pixelSize =
         std::round(label->fontSize * std::abs(label->transform().lossyScale().y));
-    const engine::Vec2 text = engine::MeasureText(label->text, pixelSize);
+    const engine::Vec2 text = engine::MeasureText(label->text, pixelSize, label->font);
     const engine::Rect box = rect->screenRect();
     EXPECT_LE(text.x, box.width + kTolerancePixels)
         << where << ": " << PathOf(label->gameObject()) << " \"" << label->text << "\" is "
@@ -189,9 +188,9 @@ class ScreensLayoutContentTest : public testing::Test {
     _surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA8888);
     _renderer = SDL_CreateSoftwareRenderer(_surface);
     ASSERT_NE(_renderer, nullptr) << SDL_GetError();
-    const auto font =
-        engine::FontLookup::Read(engine::resources::ContentDirectory(), "DejaVuSans").Find();
-    _font = std::make_unique<engine::SdlTextCache>(_renderer, font);  // installs the measure
+    // The measure of the window's own fonts: the default and those the texts name.
+    _fonts = std::make_unique<engine::SdlFonts>(_renderer, engine::resources::ContentDirectory(),
+                                                "DejaVuSans");
     _game = std::make_unique<testing_support::GameManagerFixture>(_data);
     engine::resources::InstallSceneSource(_game->app(), engine::resources::ContentDirectory());
     for (int frame = 0; frame < 10 && !engine::FindObject("Screens"); ++frame) RunFrame();
@@ -200,7 +199,7 @@ class ScreensLayoutContentTest : public testing::Test {
   }
   void TearDown() override {
     _game.reset();
-    _font.reset();
+    _fonts.reset();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
     TTF_Quit();
@@ -233,7 +232,7 @@ class ScreensLayoutContentTest : public testing::Test {
  private:
   SDL_Surface* _surface = nullptr;
   SDL_Renderer* _renderer = nullptr;
-  std::unique_ptr<engine::SdlTextCache> _font;
+  std::unique_ptr<engine::SdlFonts> _fonts;
 };
 
 TEST_F(ScreensLayoutContentTest, EveryGroupOfTheGameScreensFits) {

@@ -50,7 +50,7 @@ class PendingResultsTest : public LeaderboardTest {
 TEST_F(PendingResultsTest, AFailedResultIsStoredAndResentAfterTwentySeconds) {
   GlobalGameManager& manager = CreateManager();
   engine::LogCapture log;
-  manager.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
+  manager.leaderboard.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
   EXPECT_EQ(StoredPending(), (Pending{"me@example.com", 500, "2026-12-23T09:00:00"}));
   EXPECT_TRUE(log.Contains("Saving state to save later me@example.com 500 2026-12-23T09:00:00"));
 
@@ -74,8 +74,8 @@ TEST_F(PendingResultsTest, TheStoredRecordKeepsTheHigherScore) {
     Prefs::Reset();
     engine::LogCapture log;
     GlobalGameManager& manager = CreateManager();
-    manager.SaveCurrentStateToSendLater("first@example.com", 500, "2026-12-23T09:00:00");
-    manager.SaveCurrentStateToSendLater("later@example.com", c.later, "2026-12-23T10:00:00");
+    manager.leaderboard.SaveCurrentStateToSendLater("first@example.com", 500, "2026-12-23T09:00:00");
+    manager.leaderboard.SaveCurrentStateToSendLater("later@example.com", c.later, "2026-12-23T10:00:00");
     const Pending expected = c.replaces
                                  ? Pending{"later@example.com", c.later, "2026-12-23T10:00:00"}
                                  : Pending{"first@example.com", 500, "2026-12-23T09:00:00"};
@@ -91,9 +91,9 @@ TEST_F(PendingResultsTest, TheStoredRecordKeepsTheHigherScore) {
 
 TEST_F(PendingResultsTest, EachStoredRecordStartsItsOwnResendChain) {
   GlobalGameManager& manager = CreateManager();
-  manager.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
-  manager.SaveCurrentStateToSendLater("me@example.com", 400, "2026-12-23T09:30:00");
-  manager.SaveCurrentStateToSendLater("me@example.com", 600, "2026-12-23T10:00:00");
+  manager.leaderboard.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
+  manager.leaderboard.SaveCurrentStateToSendLater("me@example.com", 400, "2026-12-23T09:30:00");
+  manager.leaderboard.SaveCurrentStateToSendLater("me@example.com", 600, "2026-12-23T10:00:00");
   server.Script("user.create", {302, "", 200ms});
   ASSERT_TRUE(SentWithin(2, kAfter));
   FinishExchanges();
@@ -111,7 +111,7 @@ TEST_F(PendingResultsTest, AFailedResendTriesAgainTwentySecondsLater) {
   server.Script("user.create", {500, "{}"});
   GlobalGameManager& manager = CreateManager();
   engine::LogCapture log;
-  manager.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
+  manager.leaderboard.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
   ASSERT_TRUE(SentWithin(1, kAfter));
   FinishExchanges();
   EXPECT_TRUE(log.Contains("Could not send data, retry in 20 sec."));
@@ -127,7 +127,7 @@ TEST_F(PendingResultsTest, AFailedResendTriesAgainTwentySecondsLater) {
 
 TEST_F(PendingResultsTest, TheWaitStandsStillWhileTheGameIsPaused) {
   GlobalGameManager& manager = CreateManager();
-  manager.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
+  manager.leaderboard.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
   RunFrames(600);
   engine::Time::SetTimeScale(0);
   RunFrames(3 * kResendFrames);
@@ -156,7 +156,7 @@ TEST_F(PendingResultsTest, ARecordLeftByAnEarlierRunIsResentAtStartUp) {
 // A player who never gave an address still owes his result; the server stores it unlisted.
 TEST_F(PendingResultsTest, AResultWithoutAnAddressIsKeptAndResent) {
   GlobalGameManager& manager = CreateManager();
-  manager.SaveCurrentStateToSendLater("", 500, "2026-12-23T09:00:00");
+  manager.leaderboard.SaveCurrentStateToSendLater("", 500, "2026-12-23T09:00:00");
   EXPECT_EQ(StoredPending(), (Pending{"", 500, "2026-12-23T09:00:00"}));
   ASSERT_TRUE(SentWithin(1, kAfter));
   EXPECT_EQ(server.Requests()[0].body,
@@ -181,7 +181,7 @@ TEST_F(PendingResultsTest, AnyRefusalButTooManyRequestsIsFinal) {
     Prefs::Reset();
     engine::LogCapture log;
     GlobalGameManager& manager = CreateManager();
-    manager.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
+    manager.leaderboard.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
     server.Script("user.create", c.answer);
     const int before = server.Count("user.create");
     ASSERT_TRUE(SentWithin(before + 1, kAfter)) << c.answer.status;
@@ -213,7 +213,7 @@ TEST_F(PendingResultsTest, APartOfARecordLeftByAnEarlierVersionIsDroppedOrReplac
   Prefs::Reset();
   Prefs::SetInt("pending_score", 800);
   GlobalGameManager& manager = CreateManager();
-  manager.SaveCurrentStateToSendLater("me@example.com", 300, "2026-12-23T09:00:00");
+  manager.leaderboard.SaveCurrentStateToSendLater("me@example.com", 300, "2026-12-23T09:00:00");
   EXPECT_EQ(StoredPending(), (Pending{"me@example.com", 300, "2026-12-23T09:00:00"}));
 }
 
@@ -228,10 +228,10 @@ TEST_F(PendingResultsTest, NothingStoredMeansNoResendAtStartUp) {
 // The older record's late success must not delete the higher result stored meanwhile.
 TEST_F(PendingResultsTest, ALateSuccessKeepsARecordThatReplacedTheOneSent) {
   GlobalGameManager& manager = CreateManager();
-  manager.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
+  manager.leaderboard.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
   server.Script("user.create", {302, "", 300ms});
   ASSERT_TRUE(SentWithin(1, kAfter));
-  manager.SaveCurrentStateToSendLater("me@example.com", 900, "2026-12-23T11:00:00");
+  manager.leaderboard.SaveCurrentStateToSendLater("me@example.com", 900, "2026-12-23T11:00:00");
   FinishExchanges();
   const Pending newer{"me@example.com", 900, "2026-12-23T11:00:00"};
   EXPECT_EQ(StoredPending(), newer);
@@ -246,8 +246,8 @@ TEST_F(PendingResultsTest, ALateSuccessKeepsARecordThatReplacedTheOneSent) {
 
 TEST_F(PendingResultsTest, ClearingRemovesTheThreeKeysTogether) {
   GlobalGameManager& manager = CreateManager();
-  manager.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
-  manager.ClearePendingResults();
+  manager.leaderboard.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
+  manager.leaderboard.ClearePendingResults();
   for (const char* key : {"pending_email", "pending_score", "pending_date"}) {
     EXPECT_FALSE(Prefs::HasKey(key)) << key;
   }
@@ -261,7 +261,7 @@ TEST_F(PendingResultsTest, ASubmittedResultIsOwedUntilTheServerHasIt) {
   GlobalGameManager& manager = CreateManager();
   server.Script("user.create", {302, "", 300ms});
   int sent = 0;
-  manager.SubmitResult("me@example.com", 500, "2026-12-23T09:00:00", [&] { ++sent; }, {});
+  manager.leaderboard.SubmitResult("me@example.com", 500, "2026-12-23T09:00:00", [&] { ++sent; }, {});
   EXPECT_EQ(StoredPending(), (Pending{"me@example.com", 500, "2026-12-23T09:00:00"}));
   ASSERT_TRUE(SentWithin(1, kAfter));
   EXPECT_EQ(StoredPending(), (Pending{"me@example.com", 500, "2026-12-23T09:00:00"}))
@@ -290,7 +290,7 @@ TEST_F(PendingResultsTest, AStoredRecordSurvivesAKillRightAfterItInARun) {
         Prefs::Install(std::make_unique<engine::PreferenceStore>(file));
         GlobalGameManager& manager = CreateManager();
         manager.StartRun();
-        manager.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
+        manager.leaderboard.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
         std::raise(SIGKILL);
       },
       testing::KilledBySignal(SIGKILL), "");

@@ -1,5 +1,6 @@
 // The fight on the real fight view: its start, the taps and their chain scores, the timer and its
 // warning, and both ends.
+#include "game/base/RunState.h"
 #include "game/minigames/fight/Minigame.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ struct MinigameTest : testing::Test {
   MinigameTest() {
     fight.OnMinigameFinished.Add([this](bool win) { results.push_back(win); });
   }
-  ~MinigameTest() override { PausePanel::IsPaused = false; }
+  ~MinigameTest() override { RunState::paused = false; }
 
   int score() { return scene.run().stats().CurrentScore(); }
   // The score each tap paid.
@@ -146,7 +147,7 @@ TEST_F(MinigameTest, TapsDuringTheIntroAboveTheHpBarOrWhilePausedDoNothing) {
   ASSERT_NEAR(fight.clickBorder, 720 - 40 - 34, 0.5f) << "the bar's lower edge";
   scene.Tap(scene.run().Pixel(0.25f, 0.95f));
   EXPECT_EQ(fight.stayHp.State(), FightFixture::kHp) << "above the bar";
-  PausePanel::IsPaused = true;
+  RunState::paused = true;
   scene.Tap(scene.Right());
   EXPECT_EQ(fight.stayHp.State(), FightFixture::kHp) << "paused";
   EXPECT_EQ(score(), 0);
@@ -217,6 +218,17 @@ TEST_F(MinigameTest, ARunThatHasEndedStartsNoFight) {
   scene.run().RunFrames(3);
   EXPECT_FALSE(scene.group("Intro").activeSelf());
   EXPECT_TRUE(scene.run().hero().IsInputWorking) << "the cutscene did not begin";
+}
+
+// While the van drives off after the run's end, the loop's distance starts no fight either.
+TEST_F(MinigameTest, ARunWhoseVanIsDrivingOffStartsNoFight) {
+  VornController& hero = scene.run().hero();
+  engine::CreateObject("EndGame").AddComponent<EndGameScreen>();
+  hero.Progress.SetState(0);
+  ASSERT_FALSE(EndGameScreen::Instance()->hasGameFinished()) << "the van drives off first";
+  hero.CurrentLoopDistanceProgress.SetState(static_cast<float>(scene.run().settings().RunDistance));
+  scene.run().RunFrames(3);
+  EXPECT_FALSE(scene.group("Intro").activeSelf());
 }
 
 TEST_F(MinigameTest, RunningOutOfTimeLosesAndClearsTheRoadsBonuses) {
@@ -378,6 +390,29 @@ TEST_F(MinigameTest, TheFistsUpgradeMultipliesTheDamageOfEveryHit) {
     const int hpBefore = fight.stayHp.State();
     scene.Tap(scene.Left());
     EXPECT_EQ(fight.stayHp.State(), hpBefore - 10 * (lvl + 1)) << lvl;
+  }
+}
+
+// Paying for stronger fists must not make a fight pay less: a hit counts as the hits it stands
+// for, in damage and in chain steps.
+TEST_F(MinigameTest, StrongerFistsWinWithFewerTapsAndNeverEarnLess) {
+  int previous = 0;
+  for (int lvl = 0; lvl <= 3; ++lvl) {
+    scene.run().stats().Upgrades.at(1).SetLvl(lvl);
+    scene.StartFight();
+    const int before = score();
+    WinByTapping();
+    ASSERT_LE(fight.stayHp.State(), 0) << lvl;
+    EXPECT_GE(score() - before, previous) << lvl;
+    previous = score() - before;
+    scene.run().RunSeconds(2.1f);  // the end sequence, before the next fight
+  }
+  scene.run().stats().Upgrades.at(1).SetLvl(1);
+  scene.StartFight();
+  for (engine::Vec2 tap : {scene.Left(), scene.Right()}) {
+    const int paid = ScoresOf({tap}).front();
+    // Strength 2: the hit at chain c covers the chain steps 2c and 2c + 1.
+    EXPECT_EQ(paid, 2 * 10 + (4 * fight.hitChain + 1) * 5) << fight.hitChain;
   }
 }
 

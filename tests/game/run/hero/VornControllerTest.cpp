@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -246,8 +247,12 @@ TEST_F(VornControllerTest, ACrashWhileInvulnerableOnlyShowsThePopup) {
   Aim& aim = AimAtFakeObstacle();
   hero.CanCrash = false;
   hero.Progress.SetState(0.5f);
-  hero.Crash(1.5f);
-  EXPECT_EQ(engine::FindObjectsOfType<CrashPopup>().size(), 1u);
+  hero.Crash(1.5f, hero.transform().position() + engine::Vec3{1, 0, 0});
+  const std::vector<CrashPopup*> bursts = engine::FindObjectsOfType<CrashPopup>();
+  ASSERT_EQ(bursts.size(), 1u);
+  // Where the two meet, at the height of the hero's body.
+  EXPECT_FLOAT_EQ(bursts[0]->transform().position().x, hero.transform().position().x + 0.5f);
+  EXPECT_GT(bursts[0]->transform().position().y, hero.transform().position().y);
   EXPECT_FLOAT_EQ(hero.Progress.State(), 0.5f);
   EXPECT_FLOAT_EQ(hero.Speed.State(), 1);
   EXPECT_EQ(hero.activeObject(), &aim);
@@ -262,6 +267,44 @@ TEST_F(VornControllerTest, ACrashAtLowProgressEndsTheRun) {
   EXPECT_EQ(hero.SpeedMultiplyer, 0);
   run.RunSeconds(EndGameScreen::kVanEscapeSeconds);
   EXPECT_TRUE(RunEnded());
+}
+
+// From the frame the van gets away, its escape is only a picture: nothing of the run moves on.
+TEST_F(VornControllerTest, ARunStandsStillFromTheFrameItEnds) {
+  hero.Progress.SetState(0.01f);
+  hero.Crash(1.5f);
+  ASSERT_EQ(hero.runPhase(), VornController::RunPhase::Over);
+  ASSERT_FALSE(RunEnded()) << "the van drives off first";
+  const int score = run.stats().CurrentScore();
+  const float distance = hero.DistanceProgress.State();
+  hero.SetSpeedMultiplyer(1);  // a trick landing in the escape
+  EXPECT_FALSE(hero.HoldSpeedUp(true));
+  hero.CollectBonus(BonusCommand::Speed, nullptr);
+  hero.Crash(1.5f);
+  run.KeyDown("w");
+  run.RunSeconds(EndGameScreen::kVanEscapeSeconds / 2);
+  EXPECT_EQ(hero.SpeedMultiplyer, 0);
+  EXPECT_TRUE(hero.currentCombos.empty());
+  EXPECT_EQ(run.stats().CurrentScore(), score);
+  EXPECT_FLOAT_EQ(hero.DistanceProgress.State(), distance);
+  EXPECT_FLOAT_EQ(hero.Vertical.State(), 0.5f);
+  EXPECT_FALSE(hero.CanBeHurt());
+}
+
+// Behind the menu and while a cutscene or a dialog holds the run, nothing of the chase may act.
+TEST_F(VornControllerTest, TheChaseIsInPlayOnlyBetweenTheStartAndTheEndAndWhenNotHeld) {
+  hero.WaitForStart();
+  EXPECT_EQ(hero.SpeedMultiplyer, 0);
+  EXPECT_FALSE(hero.IsInPlay());
+  run.manager().StartRun();
+  EXPECT_TRUE(hero.CanBeHurt());
+  hero.HoldRun();
+  EXPECT_FALSE(hero.CanBeHurt());
+  hero.ResumeRun();
+  EXPECT_TRUE(hero.IsInPlay());
+  hero.StopRun();
+  hero.ResumeRun();
+  EXPECT_EQ(hero.runPhase(), VornController::RunPhase::Over) << "a dialog's end revives nothing";
 }
 
 TEST_F(VornControllerTest, ThePausedGameKeepsTheProgressOfACrash) {
@@ -361,7 +404,7 @@ TEST_F(VornControllerTest, GameSpeedFollowsTheHerosLoop) {
   settings.BaseGameSpeed = 7;
   settings.ExtraSpeedForRound = 0.1f;
   hero.CurrentLoop.SetState(3);
-  EXPECT_NEAR(settings.GameSpeed(), 9.1f, 1e-5);
+  EXPECT_NEAR(hero.GameSpeed(), 9.1f, 1e-5);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/base/RunState.h"
 #include "game/run/track/BarrelEmmiter.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/resources/Resources.h"
-#include "game/flow/EndGameScreen.h"
+#include "tests/support/TrackFixture.h"
 #include "tests/support/VanFixture.h"
 #include "game/run/track/BarrelEmitterTrigger.h"
 #include "game/run/track/GameObstacle.h"
@@ -58,6 +59,25 @@ INSTANTIATE_TEST_SUITE_P(Switches, AutomaticDrop,
                          testing::Values(SwitchCase{true, true, 1}, SwitchCase{false, true, 0},
                                          SwitchCase{true, false, 0}));
 
+// A minute behind the menu drops nothing and brings no drop nearer; the first one comes five
+// seconds into the run.
+TEST(BarrelEmmiter, DropsOnlyWhileTheChaseIsInPlay) {
+  engine::Application app;
+  Dropper d(true, true);
+  VornController& hero = testing_support::AddIdleHero();
+  hero.WaitForStart();
+  RunFrames(app, 60 * 60);
+  EXPECT_TRUE(Dropper::Barrels().empty());
+  hero.StartRun();
+  RunFrames(app, kTickFrames - 2);
+  EXPECT_TRUE(Dropper::Barrels().empty());
+  RunFrames(app, 4);
+  EXPECT_EQ(Dropper::Barrels().size(), 1u);
+  hero.StopRun();
+  RunFrames(app, 2 * kTickFrames);
+  EXPECT_EQ(Dropper::Barrels().size(), 1u);
+}
+
 TEST(BarrelEmmiter, ATickDuringALineChangeDropsWhenTheLockEndsWhateverTheSwitches) {
   engine::Application app;
   Dropper d(false, false);
@@ -76,7 +96,7 @@ TEST(BarrelEmmiter, TheEndOfTheRunStopsAutomaticDropsButNotTheTrack) {
   engine::Application app;
   Dropper d(true, true);
   app.RunFrame();
-  EndGameScreen::Instance()->OnGameover.Invoke();
+  RunState::Ended().Invoke();
   RunFrames(app, kTickFrames * 2);
   EXPECT_TRUE(Dropper::Barrels().empty());
   d.emitter.SpawnObject();

@@ -114,6 +114,23 @@ TEST_F(BonusRun, DestroyingAnUncollectedBonusCountsLostMoneyOnlyForHarmfulMoney)
   }
 }
 
+// Money that passes behind the menu, under a cutscene or a dialog, or after the run's end was
+// never the player's to take.
+TEST_F(BonusRun, MoneyPassedWhileTheRunIsNotInPlayIsNotLost) {
+  for (const auto phase : {VornController::RunPhase::BeforeStart, VornController::RunPhase::Held,
+                           VornController::RunPhase::Over}) {
+    run.manager().StartRun();
+    if (phase == VornController::RunPhase::BeforeStart) hero.WaitForStart();
+    if (phase == VornController::RunPhase::Held) hero.HoldRun();
+    if (phase == VornController::RunPhase::Over) hero.StopRun();
+    Bonus& money = SpawnAway("Prefabs/Bonuses/Money");
+    run.RunFrame();
+    engine::Destroy(money.transform().parent()->gameObject());
+    run.RunFrame();
+    EXPECT_EQ(hero.LostMoney.State(), 0) << static_cast<int>(phase);
+  }
+}
+
 TEST_F(BonusRun, ACollectedMoneyIsNotLost) {
   SpawnBonus("Prefabs/Bonuses/Money", HeroPosition());
   run.RunFrames(2);

@@ -1,3 +1,4 @@
+#include "game/run/track/BonusEffects.h"
 #include "game/run/track/CommandFlash.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ TEST_F(ShawarmaRun, MakesTheHeroInvulnerableAndFastUntilItEndsOnTime) {
 }
 
 TEST_F(ShawarmaRun, EndingDuringATrickLeavesTheTricksSpeedAlone) {
-  const auto cmd = GameResources::GetCommand(BonusCommand::Speed);
+  const auto cmd = BonusEffects::GetCommand(BonusCommand::Speed);
   cmd->Process();
   hero.isTrick = true;
   hero.SpeedMultiplyer = 0.7f;
@@ -54,7 +55,7 @@ TEST_F(ShawarmaRun, EndingDuringATrickLeavesTheTricksSpeedAlone) {
 TEST_F(ShawarmaRun, StartingDuringATrickKeepsTheTricksSpeed) {
   hero.isTrick = true;
   hero.SpeedMultiplyer = 0.7f;
-  const auto cmd = GameResources::GetCommand(BonusCommand::Speed);
+  const auto cmd = BonusEffects::GetCommand(BonusCommand::Speed);
   cmd->Process();
   ExpectRunning(true);
   EXPECT_EQ(hero.SpeedMultiplyer, 0.7f);

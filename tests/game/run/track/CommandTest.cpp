@@ -1,3 +1,4 @@
+#include "game/run/track/BonusEffects.h"
 #include "game/run/track/Command.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/Application.h"
-#include "game/base/GameResources.h"
 #include "tests/support/RunFixture.h"
 #include "game/run/track/CommandChangeScore.h"
 #include "game/run/track/CommandFlash.h"
@@ -61,7 +61,7 @@ TEST(Command, TicksDownAndUndoesOnceTheTimeIsUp) {
 TEST(Command, EveryEffectRaisesOnUndo) {
   testing_support::RunFixture run;
   for (BonusCommand type : {BonusCommand::Money, BonusCommand::Rage, BonusCommand::Speed}) {
-    const std::shared_ptr<Command> cmd = GameResources::GetCommand(type);
+    const std::shared_ptr<Command> cmd = BonusEffects::GetCommand(type);
     ASSERT_NE(cmd, nullptr);
     int undone = 0;
     cmd->OnUndo.Add([&undone] { ++undone; });

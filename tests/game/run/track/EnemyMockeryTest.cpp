@@ -31,6 +31,25 @@ TEST(EnemyMockery, ShowsTheBalloonOnlyBelowATenthOfProgress) {
   }
 }
 
+// The balloon belongs to the chase: not behind the menu, over the fight and the dialog, or after
+// the run's end, whatever the distance the chase stopped at.
+TEST(EnemyMockery, TheBalloonShowsOnlyWhileTheChaseIsInPlay) {
+  engine::Application app;
+  Mockery m;
+  m.hero.Progress.SetState(0.05f);
+  app.RunFrame();
+  ASSERT_TRUE(m.balloon.activeSelf());
+  m.hero.HoldRun();
+  app.RunFrame();
+  EXPECT_FALSE(m.balloon.activeSelf()) << "the fight's cutscene";
+  m.hero.ResumeRun();
+  app.RunFrame();
+  EXPECT_TRUE(m.balloon.activeSelf()) << "the chase goes on";
+  m.hero.StopRun();
+  app.RunFrame();
+  EXPECT_FALSE(m.balloon.activeSelf()) << "the run is over";
+}
+
 TEST(EnemyMockery, DisablingHidesTheBalloon) {
   engine::Application app;
   Mockery m;

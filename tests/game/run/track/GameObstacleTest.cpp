@@ -110,6 +110,26 @@ TEST(GameObstacle, ADeadlyObstacleDoesNothingToAProtectedHero) {
   EXPECT_TRUE(road.collider.enabled());
 }
 
+// A cutscene or a dialog holding the run, or a run already over: the hero cannot be hurt, and a
+// plain obstacle is knocked away as by a protected hero.
+TEST(GameObstacle, NothingHurtsTheHeroWhileHisRunIsHeldOrOver) {
+  for (const bool over : {false, true}) {
+    for (const bool deadly : {false, true}) {
+      engine::Application app;
+      Road road(deadly);
+      if (over)
+        road.hero.StopRun();
+      else
+        road.hero.HoldRun();
+      road.hero.CanCrash = true;  // a shawarma's end gives it back whatever the run does
+      road.RunIn(app);
+      EXPECT_FLOAT_EQ(road.hero.Progress.State(), 0.8f) << over << deadly;
+      EXPECT_FALSE(Road::Felt(engine::HapticType::Failure)) << over << deadly;
+      EXPECT_NE(road.hero.runPhase(), VornController::RunPhase::Running) << over << deadly;
+    }
+  }
+}
+
 TEST(GameObstacle, ContactsOfOtherBodiesAreIgnored) {
   engine::Application app;
   Road road;

@@ -68,4 +68,23 @@ TEST(GunController, AZeroPauseFiresEveryFrameInsteadOfHanging) {
   EXPECT_TRUE(g.gun.firing);
 }
 
+// Behind the menu, over the fight and the dialog and after the run's end the gun is quiet, and
+// its pause does not run on: the first shot comes a whole pause into the chase.
+TEST(GunController, ThePauseRunsOnlyWhileTheChaseIsInPlay) {
+  engine::Application app;
+  Gun g(0.9f, 1);
+  g.hero.WaitForStart();
+  RunFrames(app, 60 * 20);
+  EXPECT_FALSE(g.gun.firing);
+  g.hero.StartRun();
+  g.hero.HoldRun();
+  RunFrames(app, 60 * 5);
+  EXPECT_FALSE(g.gun.firing);
+  g.hero.ResumeRun();
+  RunFrames(app, 50);
+  EXPECT_FALSE(g.gun.firing);
+  RunFrames(app, 12);
+  EXPECT_TRUE(g.gun.firing);
+}
+
 }  // namespace

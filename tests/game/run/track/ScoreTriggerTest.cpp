@@ -1,3 +1,4 @@
+#include "game/progression/UpgradeAssets.h"
 #include "game/run/track/ScoreTrigger.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,6 @@
 #include "engine/core/World.h"
 #include "engine/render/WorldText.h"
 #include "engine/resources/Resources.h"
-#include "game/base/GameResources.h"
 #include "tests/support/GameManagerFixture.h"
 #include "tests/support/TrackFixture.h"
 #include "tests/support/VanFixture.h"
@@ -91,7 +91,7 @@ TEST(ScoreTrigger, TheSomersaultUpgradeDoublesThePay) {
                      R"({"type": "UpgradeAsset", "fields": {"UpgradeName": "Flip", "Levels": [
            {"Stars": 2, "Description": "", "Effect": "Trick", "Val": 4}]}})");
   PlayerStats& stats = jump.game.stats();
-  stats.Upgrades.emplace_back(*GameResources::GetUpgradeById(0), stats);
+  stats.Upgrades.emplace_back(*UpgradeAssets::GetById(0), stats);
   stats.Upgrades.back().SetLvl(1);
   const int before = stats.CurrentScore();
   jump.PassThrough();

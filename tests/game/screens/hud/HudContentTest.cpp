@@ -47,7 +47,7 @@ float SliderValue(const char* path) {
 TEST(HudContentTest, TheViewsFollowTheRun) {
   RunFixture run(WithHud());
   VornController& hero = run.hero();
-  EXPECT_EQ(TextOf("LostMoney"), "Упущено 0 из 25");
+  EXPECT_EQ(TextOf("LostMoney"), "Упущено 0 из 35");
   EXPECT_NE(engine::FindObject("PauseButton"), nullptr);
   run.RunSeconds(1);
   hero.SpeedMultiplyer = 0;
@@ -59,7 +59,7 @@ TEST(HudContentTest, TheViewsFollowTheRun) {
   EXPECT_EQ(TextOf("ChaseProgress/VanDistance"), "125 м");
   EXPECT_FLOAT_EQ(SliderValue("ChaseProgress/VornSlider"), 0.5f);
   EXPECT_FLOAT_EQ(SliderValue("ChaseProgress/RobbersSlider"), 0.5f);
-  EXPECT_EQ(TextOf("LostMoney"), "Упущено 1 из 25");
+  EXPECT_EQ(TextOf("LostMoney"), "Упущено 1 из 35");
   EXPECT_EQ(TextOf("Distance"), "150м");
   EXPECT_EQ(TextOf("Score"), std::to_string(run.stats().CurrentScore()));
   EXPECT_NEAR(SliderValue("FightProgress"), 0.5f, 0.02f);

@@ -1,3 +1,4 @@
+#include "game/leaderboard/LogMask.h"
 #include "game/screens/leaderboard/LeaderBoardScreen.h"
 
 #include <gtest/gtest.h>
@@ -141,7 +142,7 @@ TEST(LeaderBoardEntry, MasksAllButTheFirstThreeCharacters) {
   for (const Case c :
        {Case{"twenty.chars@mail.ru", "twe******"}, Case{"a@b.io", "a@b******"},
         Case{"ab", "ab******"}, Case{"", "******"}, Case{"вова@почта.рф", "вов******"}}) {
-    EXPECT_EQ(LeaderBoardEntry::MaskedEmail(c.email), c.shown) << c.email;
+    EXPECT_EQ(LogMask::MaskedEmail(c.email), c.shown) << c.email;
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
-#include "game/base/GameResources.h"
+#include "game/progression/UpgradeAssets.h"
 #include "game/screens/rewards/UpgradeSkillButton.h"
 #include "tests/support/GameManagerFixture.h"
 #include "tests/support/UpgradeContent.h"
@@ -39,7 +39,7 @@ struct UpgradeSkillButtonTest : testing::Test {
     button._boughtLevels = bought;
     button.studied = studied;
     button.Btn = buy;
-    button.Asset = GameResources::GetUpgradeById(upgradeId);
+    button.Asset = UpgradeAssets::GetById(upgradeId);
     game.app().RunFrame();
     return button;
   }

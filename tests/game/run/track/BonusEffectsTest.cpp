@@ -1,4 +1,4 @@
-#include "game/base/GameResources.h"
+#include "game/run/track/BonusEffects.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(GameResources, BuildsEachEffectOverItsCombination) {
+TEST(BonusEffects, BuildsEachEffectOverItsCombination) {
   engine::Application app;
   struct Case {
     BonusCommand type;
@@ -28,7 +28,7 @@ TEST(GameResources, BuildsEachEffectOverItsCombination) {
        [](const Command& c) { return !!dynamic_cast<const CommandFlash*>(&c); }}};
   for (const Case& c : cases) {
     engine::LogCapture log;
-    const auto cmd = GameResources::GetCommand(c.type);
+    const auto cmd = BonusEffects::GetCommand(c.type);
     ASSERT_NE(cmd, nullptr) << ToString(c.type);
     EXPECT_TRUE(c.isRightClass(*cmd)) << ToString(c.type);
     EXPECT_EQ(cmd->asset->Command, c.type);
@@ -36,18 +36,18 @@ TEST(GameResources, BuildsEachEffectOverItsCombination) {
   }
 }
 
-TEST(GameResources, AnEffectWithoutItsCombinationIsNotBuiltAndSaysWhy) {
+TEST(BonusEffects, AnEffectWithoutItsCombinationIsNotBuiltAndSaysWhy) {
   testing_support::TempContent content;
   content.Write("Old/Combos/Speed.json",
                 R"({"type": "BonusCombination", "fields": {"Command": "Speed", "Duration": 4}})");
   engine::Application app;
   engine::LogCapture log;
-  EXPECT_EQ(GameResources::GetCommand(BonusCommand::Money), nullptr);
+  EXPECT_EQ(BonusEffects::GetCommand(BonusCommand::Money), nullptr);
   EXPECT_TRUE(
       log.Contains("No bonus combination for Money under Old/Combos: the bonus starts no effect"));
-  EXPECT_EQ(GameResources::GetCommand(static_cast<BonusCommand>(7)), nullptr);
-  ASSERT_NE(GameResources::GetCommand(BonusCommand::Speed), nullptr);
-  EXPECT_EQ(GameResources::GetCommand(BonusCommand::Speed)->Duration, 4);
+  EXPECT_EQ(BonusEffects::GetCommand(static_cast<BonusCommand>(7)), nullptr);
+  ASSERT_NE(BonusEffects::GetCommand(BonusCommand::Speed), nullptr);
+  EXPECT_EQ(BonusEffects::GetCommand(BonusCommand::Speed)->Duration, 4);
 }
 
 }  // namespace
