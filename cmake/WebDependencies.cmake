@@ -29,6 +29,7 @@ vorn_web_library(PkgConfig::SDL2_TTF SDL2_ttf freetype ZLIB::ZLIB)
 vorn_web_library(PkgConfig::SDL2_IMAGE SDL2_image PNG::PNG)
 vorn_web_library(PkgConfig::SDL2_MIXER SDL2_mixer VorbisFile)
 vorn_web_library(PkgConfig::PCRE2 pcre2-8)
+vorn_web_library(EXPAT::EXPAT expat)
 vorn_web_library(nlohmann_json::nlohmann_json)
 find_package(Threads REQUIRED)  # without -pthread the page runs on one thread
 # The browser's fetch stands in for libcurl (engine/platform/web).

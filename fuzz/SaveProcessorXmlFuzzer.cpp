@@ -1,8 +1,11 @@
 // Loads arbitrary bytes as a stored object graph: malformed XML, unknown type names, values that
-// do not convert and deep nesting must end in an error, never a crash or a hang.
+// do not convert and deep nesting must end in an error, never a crash or a hang. A group of
+// shapes holds shapes again, so the graph can nest as deep as the document does.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +33,11 @@ class FuzzBox : public FuzzShape {
  public:
   std::vector<int> corners;
 };
+class FuzzGroup : public FuzzShape {
+ public:
+  std::vector<std::shared_ptr<FuzzShape>> members;
+  std::shared_ptr<FuzzShape> inner;
+};
 
 struct FuzzPart {
   std::string label;
@@ -46,6 +54,8 @@ struct FuzzRoot {
   std::vector<std::shared_ptr<FuzzShape>> shapes;
   std::vector<FuzzPart> parts;
   std::vector<std::vector<unsigned char>> grid;
+  std::map<std::string, std::shared_ptr<FuzzShape>> named;
+  std::chrono::sys_seconds stamp{};
 };
 
 }  // namespace
@@ -56,6 +66,11 @@ VORN_TYPE(FuzzCircle) { t.Base<FuzzShape>(); }
 VORN_TYPE(FuzzBox) {
   t.Base<FuzzShape>();
   t.Field("corners", &FuzzBox::corners, Attrs(SerializeCollectionAttribute()));
+}
+VORN_TYPE(FuzzGroup) {
+  t.Base<FuzzShape>();
+  t.Field("members", &FuzzGroup::members, Attrs(SerializeCollectionAttribute()));
+  t.Field("inner", &FuzzGroup::inner, Attrs(SerializeInheritedAttribute("inner")));
 }
 VORN_TYPE(FuzzPart) {
   t.Field("label", &FuzzPart::label, Attrs(SerializeAsAttributeAttribute()));
@@ -71,6 +86,8 @@ VORN_TYPE(FuzzRoot) {
   t.Field("shapes", &FuzzRoot::shapes, Attrs(SerializeCollectionAttribute()));
   t.Field("parts", &FuzzRoot::parts, Attrs(SerializeCollectionAttribute(FieldOmitName::True)));
   t.Field("grid", &FuzzRoot::grid, Attrs(SerializeCollectionAttribute()));
+  t.Field("named", &FuzzRoot::named, Attrs(SerializeCollectionAttribute()));
+  t.Field("stamp", &FuzzRoot::stamp, Attrs(SerializeAsAttributeAttribute()));
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -4,6 +4,7 @@
 
 #include "common/enums/IEnum.h"
 #include "common/enums/IIndexed.h"
+#include "common/enums/StoredPool.h"
 #include "common/util/FlaggedList.h"
 #include "common/save/SaveProcessor.h"
 #include "common/util/ISerializerStringConverter.h"
@@ -19,17 +20,20 @@ namespace com::veltorn::common::enums {
 
 template <typename T>
 requires std::is_base_of_v<IEnum, T> && std::is_base_of_v<IIndexed, T>
-class EnumPool : public util::ISerializerStringConverter {
+class EnumPool : public util::ISerializerStringConverter, public PoolMembers<T> {
  public:
-  const util::IFlaggedReadOnlyList<std::shared_ptr<T>>& Values() const { return _enums; }
+  // Registered the first time a registered type holds a pool of T (EnumPoolOfT).
+  static void DescribeType(engine::meta::TypeBuilder<EnumPool>& t) { DescribeStoredPool(t); }
+
+  const util::IFlaggedReadOnlyList<std::shared_ptr<T>>& Values() const { return *_enums; }
 
   void AddEnum(std::shared_ptr<T> en) {
-    en->InitializeIndex(_enums.Count());
-    _enums.Add(std::move(en));
+    en->InitializeIndex(_enums->Count());
+    _enums->Add(std::move(en));
   }
   // The first member named exactly `name`, or nullptr.
   std::shared_ptr<T> GetByName(std::string_view name) const {
-    for (const auto& member : _enums) {
+    for (const auto& member : _enums->ReadOnly()) {
       if (member->Name() == name) return member;
     }
     return nullptr;
@@ -45,18 +49,18 @@ class EnumPool : public util::ISerializerStringConverter {
     return (*member)->Name();
   }
 
- // After a load: numbers the members by their place and registers the pool as the text
-  // converter of T, so that references to members are stored as names. The processor keeps a
-  // converter over the members as they are now (they stay alive as long as it does).
+  // After a load: numbers the members by their place and registers the pool as the text
+  // converter of T, so that references to members are stored as names. The converter shares
+  // this pool's members: one added later converts too.
   void OnDeserialize(save::SaveProcessor& processor) {
-    for (int i = 0; i < _enums.Count(); ++i) _enums[i]->InitializeIndex(i);
-    auto snapshot = std::make_shared<std::remove_cvref_t<decltype(*this)>>();
-    snapshot->_enums.AddRange(_enums.ReadOnly());
-    processor.SetConverter(engine::meta::Describe<T>(), std::move(snapshot));
+    for (int i = 0; i < _enums->Count(); ++i) (*_enums)[i]->InitializeIndex(i);
+    auto sharing = std::make_shared<EnumPool>();
+    sharing->_enums = _enums;
+    processor.SetConverter(engine::meta::Describe<T>(), std::move(sharing));
   }
 
  private:
-  util::FlaggedList<std::shared_ptr<T>> _enums;
+  using PoolMembers<T>::_enums;
 };
 
 }  // namespace com::veltorn::common::enums

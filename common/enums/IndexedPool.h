@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/enums/IIndexed.h"
+#include "common/enums/StoredPool.h"
 #include "common/util/FlaggedList.h"
 #include "common/save/SaveProcessor.h"
 #include "common/util/ISerializerStringConverter.h"
@@ -19,20 +20,23 @@ namespace com::veltorn::common::enums {
 
 template <typename T>
 requires std::is_base_of_v<IIndexed, T>
-class IndexedPool : public util::ISerializerStringConverter {
+class IndexedPool : public util::ISerializerStringConverter, public PoolMembers<T> {
  public:
-  const util::IFlaggedReadOnlyList<std::shared_ptr<T>>& Values() const { return _enums; }
+  // Registered the first time a registered type holds a pool of T (IndexedPoolOfT).
+  static void DescribeType(engine::meta::TypeBuilder<IndexedPool>& t) { DescribeStoredPool(t); }
+
+  const util::IFlaggedReadOnlyList<std::shared_ptr<T>>& Values() const { return *_enums; }
 
   void AddIndexed(std::shared_ptr<T> en) {
-    en->InitializeIndex(_enums.Count());
-    _enums.Add(std::move(en));
+    en->InitializeIndex(_enums->Count());
+    _enums->Add(std::move(en));
   }
   // Throws std::out_of_range for an index that no member has.
   const std::shared_ptr<T>& GetByIndex(int index) const {
-    if (index < 0 || index >= _enums.Count()) {
+    if (index < 0 || index >= _enums->Count()) {
       throw std::out_of_range("IndexedPool: no member at index " + std::to_string(index));
     }
-    return _enums[index];
+    return (*_enums)[index];
   }
 
   // Throws std::invalid_argument for text that is not a decimal integer.
@@ -51,18 +55,18 @@ class IndexedPool : public util::ISerializerStringConverter {
     return std::to_string((*member)->Index());
   }
 
- // After a load: numbers the members by their place and registers the pool as the text
-  // converter of T, so that references to members are stored as decimal indexes. The processor keeps a
-  // converter over the members as they are now (they stay alive as long as it does).
+  // After a load: numbers the members by their place and registers the pool as the text
+  // converter of T, so that references to members are stored as decimal indexes. The converter shares
+  // this pool's members: one added later converts too.
   void OnDeserialize(save::SaveProcessor& processor) {
-    for (int i = 0; i < _enums.Count(); ++i) _enums[i]->InitializeIndex(i);
-    auto snapshot = std::make_shared<std::remove_cvref_t<decltype(*this)>>();
-    snapshot->_enums.AddRange(_enums.ReadOnly());
-    processor.SetConverter(engine::meta::Describe<T>(), std::move(snapshot));
+    for (int i = 0; i < _enums->Count(); ++i) (*_enums)[i]->InitializeIndex(i);
+    auto sharing = std::make_shared<IndexedPool>();
+    sharing->_enums = _enums;
+    processor.SetConverter(engine::meta::Describe<T>(), std::move(sharing));
   }
 
  private:
-  util::FlaggedList<std::shared_ptr<T>> _enums;
+  using PoolMembers<T>::_enums;
 };
 
 }  // namespace com::veltorn::common::enums

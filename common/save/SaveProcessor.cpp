@@ -10,6 +10,7 @@ using serialization::TypeWrapperPool;
 
 void SaveProcessor::SaveObject(const Value& o) {
   ObjectWrapper wrapper(o);
+  const MemberPath::Step root(_path, wrapper.Name().value_or(""), o);
   Save(wrapper);
 }
 
@@ -21,6 +22,7 @@ Value SaveProcessor::LoadObject(Value obj, const engine::meta::TypeDesc& type) {
                                           " cannot be created without arguments to load into");
   }
   ObjectWrapper wrapper(std::move(obj));
+  const MemberPath::Step root(_path, wrapper.Name().value_or(""), {});
   Load(wrapper);
   return wrapper.Object();
 }

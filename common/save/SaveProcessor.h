@@ -14,6 +14,7 @@
 
 #include "common/events/PriorityEvent.h"
 #include "common/save/ISavable.h"
+#include "common/save/MemberPath.h"
 #include "common/save/SaveLoadParams.h"
 #include "common/serialization/SerializeExceptions.h"
 #include "common/util/ISerializerStringConverter.h"
@@ -81,6 +82,9 @@ class SaveProcessor {
   const util::ISerializerStringConverter& GetConverter(const engine::meta::TypeDesc& type) const;
   bool HasConverter(const engine::meta::TypeDesc& type) const;
 
+  // The members the save or load is inside; wrappers step in and out of it.
+  MemberPath& Path() { return _path; }
+
   bool IsSavableOnly() const { return params && params->savableOnly; }
   bool SkipSavables() const { return params && params->skipSavables; }
 
@@ -103,6 +107,7 @@ class SaveProcessor {
   std::vector<int> _levelsInTransaction;
   std::vector<std::map<std::string, int, std::less<>>> _levels{1};
   std::map<std::type_index, std::shared_ptr<const util::ISerializerStringConverter>> _stringConverters;
+  MemberPath _path;
 };
 
 }  // namespace com::veltorn::common::save

@@ -3,6 +3,9 @@
 #include <sstream>
 #include <vector>
 
+#include "common/save/XmlText.h"
+#include "engine/meta/NestingLimit.h"
+
 namespace com::veltorn::common::save {
 
 namespace {
@@ -20,7 +23,9 @@ bool IsEmpty(const pugi::xml_node& element) {
 
 SaveProcessorXml::SaveProcessorXml(std::string_view text, std::optional<SaveLoadParams> parameters)
     : SaveProcessor(parameters) {
-  const pugi::xml_parse_result result = _document.load_buffer(text.data(), text.size());
+  CheckWellFormedXml(text);
+  const pugi::xml_parse_result result =
+      _document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!result)
     throw serialization::SerializeError(std::string("Bad XML at offset ") +
                                         std::to_string(result.offset) + ": " + result.description());
@@ -37,7 +42,14 @@ std::string SaveProcessorXml::ToText() const {
   return out.str();
 }
 
+void SaveProcessorXml::CheckCarriable(const std::string& value) {
+  if (const auto offset = FirstUncarriableInXml(value))
+    throw serialization::SerializeError(Path().ToString() + ": the text holds a character XML cannot carry (byte " +
+                                        std::to_string(*offset) + ")");
+}
+
 void SaveProcessorXml::AddField(const std::string& name, const std::string& value) {
+  CheckCarriable(value);
   if (_element.attribute(name.c_str()))
     throw serialization::SerializeError("Duplicate attribute " + name + " on " + _element.name());
   _element.append_attribute(name.c_str()).set_value(value.c_str());
@@ -50,6 +62,7 @@ std::optional<std::string> SaveProcessorXml::GetField(const std::string& name) {
 }
 
 void SaveProcessorXml::AddData(const std::string& value) {
+  CheckCarriable(value);
   while (pugi::xml_node child = _element.first_child()) _element.remove_child(child);
   _element.append_child(pugi::node_pcdata).set_value(value.c_str());
 }
@@ -89,6 +102,11 @@ void SaveProcessorXml::ForEachLevel(const std::function<void(const std::string&)
 bool SaveProcessorXml::AddLevel(const std::string& name, bool omitted, bool add) {
   if (omitted) return true;
   if (add) {
+    // Deeper than this would be written and then refused by the loader.
+    if (_level >= engine::meta::kMaxNestingDepth)
+      throw serialization::SerializeError(Path().ToString() + ": elements nest deeper than " +
+                                          std::to_string(engine::meta::kMaxNestingDepth) +
+                                          " levels");
     pugi::xml_node parent = _element ? _element : static_cast<pugi::xml_node>(_document);
     if (name.size() > 1 && name.front() == '{' && name.find('}') != std::string::npos) {
       const auto close = name.find('}');

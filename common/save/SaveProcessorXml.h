@@ -14,7 +14,7 @@ namespace com::veltorn::common::save {
 class SaveProcessorXml : public SaveProcessor {
  public:
   // Parses `text`; the root element is current. Throws serialization::SerializeError for text
-  // that is not well-formed XML.
+  // that is not a well-formed document (see CheckWellFormedXml).
   SaveProcessorXml(std::string_view text, std::optional<SaveLoadParams> parameters);
   // An empty document with no current element.
   explicit SaveProcessorXml(std::optional<SaveLoadParams> parameters);
@@ -37,10 +37,12 @@ class SaveProcessorXml : public SaveProcessor {
 
  private:
   void RemoveEmptyElements();
+  // Throws naming the member being saved when `value` holds what XML cannot carry.
+  void CheckCarriable(const std::string& value);
 
   pugi::xml_document _document;
   pugi::xml_node _element;  // empty until the first level of a new document
-  int _level = 0;
+  int _level = 0;  // elements entered below the document
 };
 
 }  // namespace com::veltorn::common::save

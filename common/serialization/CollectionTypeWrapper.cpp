@@ -7,9 +7,9 @@
 
 namespace com::veltorn::common::serialization {
 
-CollectionTypeWrapper::CollectionTypeWrapper(const engine::meta::TypeDesc& type)
-    : ComplexTypeWrapper(type),
-      ElementTypeWrapper(&TypeWrapperPool::Instance().GetWrapper(*type.element->declared)) {
+void CollectionTypeWrapper::Complete() {
+  ComplexTypeWrapper::Complete();
+  ElementTypeWrapper = &TypeWrapperPool::Instance().GetWrapper(*Type->element->declared);
   CheckKnownTypeClash(ElementTypeWrapper->AvailableTypes());
 }
 
@@ -28,6 +28,8 @@ void CollectionTypeWrapper::Save(save::SaveProcessor& processor, const Value& o)
   for (std::size_t i = 0; i < count; ++i) {
     const Value element = type.element->get(type.slotAt(o.ptr, i));
     if (!element) continue;  // an empty slot has no type to be stored under
+    const save::MemberPath::Step step(processor.Path(), "[" + std::to_string(i) + "]",
+                                      element.type->IsBasic() ? Value{} : element);
     const TypeWrapper& wrapper = TypeWrapperPool::Instance().GetWrapper(*element.type);
     processor.AddLevel(wrapper.Name(), false, true);
     wrapper.Save(processor, element);
@@ -38,9 +40,11 @@ void CollectionTypeWrapper::Save(save::SaveProcessor& processor, const Value& o)
 
 bool CollectionTypeWrapper::Load(save::SaveProcessor& processor, Value& o) const {
   if (!util::ReflectionUtils::IsList(o)) return false;
+  std::size_t item = 0;
   processor.ForEachLevel([&](const std::string& name) {
     const TypeWrapper* wrapper = ElementTypeWrapper->GetPolymorphicTypeWrapper(name);
     if (!wrapper) return;
+    const save::MemberPath::Step step(processor.Path(), "[" + std::to_string(item++) + "]", {});
     Value element = wrapper->CreateDefault();
     wrapper->Load(processor, element);
     o.type->append(o.ptr, element);

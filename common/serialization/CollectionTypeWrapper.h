@@ -8,9 +8,10 @@ namespace com::veltorn::common::serialization {
 
 class CollectionTypeWrapper : public ComplexTypeWrapper {
  public:
-  explicit CollectionTypeWrapper(const engine::meta::TypeDesc& type);
+  explicit CollectionTypeWrapper(const engine::meta::TypeDesc& type) : ComplexTypeWrapper(type) {}
+  void Complete() override;
 
-  const TypeWrapper* const ElementTypeWrapper;
+  const TypeWrapper* ElementTypeWrapper = nullptr;
 
   // True when the collection class has no marked members of its own.
   bool IsOneValueInternal() const override { return Members().empty(); }

@@ -17,8 +17,8 @@ constexpr BindingFlags kAllInstance =
 
 }  // namespace
 
-ComplexTypeWrapper::ComplexTypeWrapper(const engine::meta::TypeDesc& type) : TypeWrapper(type) {
-  const engine::meta::TypeInfo* record = type.Record();
+void ComplexTypeWrapper::Complete() {
+  const engine::meta::TypeInfo* record = Type->Record();
   if (!record) return;
   for (const auto& member : util::SharpUtil::GetMembers(*record, kAllInstance)) {
     if (!engine::meta::FindAttribute<SerializeDataAttribute>(member.attributes())) continue;
@@ -43,7 +43,13 @@ void ComplexTypeWrapper::CheckKnownTypeClash(std::vector<std::string> names) con
 }
 
 bool ComplexTypeWrapper::IsOneValueInternal() const {
-  return _members.size() == 1 && _members.front()->IsOneValue();
+  if (_members.size() != 1) return false;
+  thread_local std::vector<const ComplexTypeWrapper*> asking;
+  if (std::ranges::find(asking, this) != asking.end()) return false;
+  asking.push_back(this);
+  const bool oneValue = _members.front()->IsOneValue();
+  asking.pop_back();
+  return oneValue;
 }
 
 std::optional<std::string> ComplexTypeWrapper::GetInternalStringValue(const Value& o) const {

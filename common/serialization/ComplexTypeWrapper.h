@@ -13,11 +13,13 @@ namespace com::veltorn::common::serialization {
 
 class ComplexTypeWrapper : public TypeWrapper {
  public:
-  explicit ComplexTypeWrapper(const engine::meta::TypeDesc& type);
+  explicit ComplexTypeWrapper(const engine::meta::TypeDesc& type) : TypeWrapper(type) {}
+  void Complete() override;
 
   const std::vector<std::unique_ptr<MemberWrapper>>& Members() const { return _members; }
 
-  // True for exactly one member whose own type is one value.
+  // True for exactly one member whose own type is one value (never for a type that reaches
+  // itself through single members: it has no value at the end).
   bool IsOneValueInternal() const override;
   // The text of the single member; NoStringRepresentation for other types.
   std::optional<std::string> GetInternalStringValue(const Value& o) const override;

@@ -20,6 +20,25 @@ std::string RememberedNames() {
   return names;
 }
 
+// Why a value declared as `type` cannot be stored; empty when it can. Found when the member is
+// wrapped, so that no member is saved as an empty element and loaded as nothing.
+std::string Unstorable(const engine::meta::TypeDesc& type) {
+  using engine::meta::TypeKind;
+  switch (type.kind) {
+    case TypeKind::List:
+    case TypeKind::Array: return Unstorable(*type.element->declared);
+    case TypeKind::Map: {
+      if (!type.insert) return type.CppName() + " has keys or values that cannot be made empty";
+      std::string key = Unstorable(*type.key->declared);
+      return key.empty() ? Unstorable(*type.element->declared) : key;
+    }
+    case TypeKind::Record:
+      if (type.Record() || TypeWrapperPool::Instance().GetWrapper(type).Converter) return {};
+      return type.CppName() + " is not a registered type";
+    default: return {};
+  }
+}
+
 }  // namespace
 
 std::deque<std::string>& MemberWrapper::memberLoadingMem() {
@@ -36,6 +55,9 @@ std::unique_ptr<MemberWrapper> MemberWrapper::Create(const engine::meta::MemberI
 MemberWrapper::MemberWrapper(const engine::meta::MemberInfo& member) : membInfo(member) {
   Name = member.name();
   MemberType = member.slot().declared;
+  if (const std::string why = Unstorable(*MemberType); !why.empty())
+    throw SerializeError(member.declaring->name() + "." + member.name() + ": " + why +
+                         ", so the member cannot be stored");
   TypeWrapper = &TypeWrapperPool::Instance().GetWrapper(*MemberType);
   const bool polymorphic = TypeWrapper->AvailableTypes().size() > 1;
   const auto* marker = engine::meta::FindAttribute<SerializeDataAttribute>(member.attributes());
@@ -81,6 +103,9 @@ void MemberWrapper::ProcessSave(save::SaveProcessor& processor, const Value& par
   const Value value = GetValue(parentObject);
   if (processor.IsSavableOnly() && !_savable) return;
   if (!value) return;
+  // Only a composite value can lead back to an object further out.
+  const save::MemberPath::Step step(processor.Path(), Name,
+                                    value.type->IsBasic() ? Value{} : value);
   const serialization::TypeWrapper& wrapper = TypeWrapperPool::Instance().GetWrapper(*value.type);
   if (_isAttribute && (wrapper.Converter || wrapper.IsOneValueInternal())) {
     if (auto text = wrapper.GetStringValue(value)) processor.AddField(Name, *text);
@@ -99,8 +124,10 @@ void MemberWrapper::ProcessLoad(save::SaveProcessor& processor, const Value& par
   if (remembered.size() > kRememberedNames) remembered.pop_front();
   if (processor.IsSavableOnly() && !_savable) return;
   if (processor.SkipSavables() && _savable) return;
+  const save::MemberPath::Step step(processor.Path(), Name, {});
 
   Value value = GetValue(parentObject);
+  const bool wasAbsent = !value;
   bool loaded = false;
   if (_isAttribute) {
     if (!IsOneValue()) {
@@ -125,10 +152,10 @@ void MemberWrapper::ProcessLoad(save::SaveProcessor& processor, const Value& par
     });
     processor.RemoveOneLevel(OmitOuterName);
   }
-  if (loaded || !_required) {
-    SetValue(parentObject, value);
-    return;
-  }
+  // A member the document does not hold keeps its value: one that was absent stays absent rather
+  // than becoming a default object (a linked node would grow a node on every load).
+  if (loaded || (!_required && !wasAbsent)) SetValue(parentObject, value);
+  if (loaded || !_required) return;
   throw SerializeError("Field " + Name + " in class " +
                        SerializeUtils::GetTypeFriendlyName(parentObject.type) +
                        " is required, but wasn't loaded" + RememberedNames());

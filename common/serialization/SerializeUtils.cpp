@@ -5,7 +5,10 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <cstdint>
 #include <stdexcept>
 #include <system_error>
@@ -87,6 +90,86 @@ const engine::meta::EnumInfo& EnumNames(const TypeDesc& type) {
   return *info;
 }
 
+// Seconds from 0000-01-01 to 9999-12-31 23:59:59 UTC, the dates a four-digit year can write.
+constexpr long long kFirstSecond = -62167219200LL;
+constexpr long long kLastSecond = 253402300799LL;
+
+int DecimalDigits(long long powerOfTen) {
+  int digits = 0;
+  for (; powerOfTen > 1; powerOfTen /= 10) ++digits;
+  return digits;
+}
+
+// ISO 8601 basic, in UTC: 20270104T080119Z, with as many fraction digits as the value needs.
+std::string DateTimeText(const Value& value) {
+  const TypeDesc& type = *value.type;
+  const long long ticks = type.toNumber(value.ptr);
+  const long long perSecond = type.tickDenominator;
+  long long seconds = ticks / perSecond;
+  long long fraction = ticks % perSecond;
+  if (fraction < 0) fraction += perSecond, --seconds;
+  const bool fits = perSecond > 1 || (ticks >= kFirstSecond / type.tickNumerator &&
+                                      ticks <= kLastSecond / type.tickNumerator);
+  if (perSecond == 1) seconds = fits ? ticks * type.tickNumerator : 0;
+  if (!fits || seconds < kFirstSecond || seconds > kLastSecond)
+    throw SerializeError("A date-time of " + std::to_string(ticks) +
+                         " ticks lies outside the years 0000 to 9999");
+  using namespace std::chrono;
+  const sys_seconds point{std::chrono::seconds(seconds)};
+  const sys_days day = floor<days>(point);
+  const year_month_day date{day};
+  const long long ofDay = (point - day).count();
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d%02u%02uT%02lld%02lld%02lld", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), ofDay / 3600,
+                ofDay / 60 % 60, ofDay % 60);
+  std::string result = text;
+  if (fraction != 0) {
+    std::string digits = std::to_string(fraction);  // fewer digits than perSecond has
+    digits.insert(0, static_cast<std::size_t>(DecimalDigits(perSecond)) - digits.size(), '0');
+    result += "." + digits.substr(0, digits.find_last_not_of('0') + 1);
+  }
+  return result + "Z";
+}
+
+void ParseDateTime(const std::string& text, void* out, const TypeDesc& type) {
+  const std::string_view t = Trimmed(text);
+  auto number = [&](std::size_t at, std::size_t length) {
+    long long n = 0;
+    for (std::size_t i = at; i < at + length; ++i) {
+      if (i >= t.size() || !std::isdigit(static_cast<unsigned char>(t[i]))) CannotConvert(text, type);
+      n = n * 10 + (t[i] - '0');
+    }
+    return n;
+  };
+  if (t.size() < 16 || t[8] != 'T' || t.back() != 'Z') CannotConvert(text, type);
+  using namespace std::chrono;
+  const year_month_day date{year(static_cast<int>(number(0, 4))),
+                            month(static_cast<unsigned>(number(4, 2))),
+                            day(static_cast<unsigned>(number(6, 2)))};
+  const long long hours = number(9, 2), minutes = number(11, 2), secondsOfMinute = number(13, 2);
+  if (!date.ok() || hours > 23 || minutes > 59 || secondsOfMinute > 59) CannotConvert(text, type);
+  long long fraction = 0;
+  const std::string_view fractionText = t.substr(15, t.size() - 16);
+  const int precision = DecimalDigits(type.tickDenominator);
+  if (!fractionText.empty()) {
+    // Only as many digits as the member's ticks hold: the value must come back exactly.
+    if (fractionText.front() != '.' || fractionText.size() < 2 ||
+        fractionText.size() - 1 > static_cast<std::size_t>(precision))
+      CannotConvert(text, type);
+    fraction = number(16, fractionText.size() - 1);
+    for (std::size_t i = fractionText.size() - 1; i < static_cast<std::size_t>(precision); ++i)
+      fraction *= 10;
+  }
+  const long long seconds = sys_days(date).time_since_epoch().count() * 86400LL + hours * 3600 +
+                            minutes * 60 + secondsOfMinute;
+  const long long limit = std::numeric_limits<long long>::max() / type.tickDenominator - 1;
+  if (seconds % type.tickNumerator != 0 || seconds > limit || seconds < -limit)
+    CannotConvert(text, type);  // not a whole tick, or more ticks than the member counts
+  type.fromNumber(out, type.tickDenominator > 1 ? seconds * type.tickDenominator + fraction
+                                                : seconds / type.tickNumerator);
+}
+
 std::string WithoutTabsAndLineFeeds(const std::string& text) {
   std::string out;
   out.reserve(text.size());
@@ -99,16 +182,10 @@ std::string WithoutTabsAndLineFeeds(const std::string& text) {
 
 std::string SerializeUtils::GetTypeFriendlyName(const TypeDesc* type) {
   if (!type) throw std::invalid_argument("type");
-  if (type->kind == TypeKind::Array) {
-    return "Array" + std::to_string(type->arrayRank) + "Of" +
-           GetTypeFriendlyName(type->element->declared);
-  }
   const std::string& name = type->ShortName();
-  if (type->genericArguments.empty()) return name;
-  if (!name.empty() && name.front() == '`') throw SerializeError("Bad type name: " + name);
-  std::string friendly = name.substr(0, name.find('`')) + "Of";
-  for (const TypeDesc* argument : type->genericArguments) friendly += GetTypeFriendlyName(argument);
-  return friendly;
+  if (!type->genericArguments.empty() && name.starts_with('`'))
+    throw SerializeError("Bad type name: " + name);
+  return type->FriendlyName();
 }
 
 std::string SerializeUtils::ToText(const Value& value) {
@@ -127,11 +204,12 @@ std::string SerializeUtils::ToText(const Value& value) {
     case TypeKind::Single: return NumberText<float>(p);
     case TypeKind::Double: return NumberText<double>(p);
     case TypeKind::String: return *static_cast<const std::string*>(p);
+    case TypeKind::DateTime: return DateTimeText(value);
     case TypeKind::Enum: {
       const long long number = value.type->toNumber(p);
       for (const auto& [name, n] : EnumNames(*value.type).values)
         if (n == number) return name;
-      return std::to_string(number);
+      return std::to_string(number);  // a value without a name loads back by its number
     }
     default: throw SerializeError(value.type->ShortName() + " is not a basic type");
   }
@@ -169,14 +247,23 @@ void SerializeUtils::FromText(const TypeDesc& type, Value& value, const std::str
     case TypeKind::Single: return ParseNumber<float>(text, p, type);
     case TypeKind::Double: return ParseNumber<double>(text, p, type);
     case TypeKind::String: *static_cast<std::string*>(p) = WithoutTabsAndLineFeeds(text); return;
-    case TypeKind::Enum:
+    case TypeKind::DateTime: return ParseDateTime(text, p, type);
+    case TypeKind::Enum: {
       for (const auto& [name, n] : EnumNames(type).values) {
         if (name == text) {
           type.fromNumber(p, n);
           return;
         }
       }
+      long long number = 0;
+      const char* end = text.data() + text.size();
+      if (const auto [stop, error] = std::from_chars(text.data(), end, number);
+          !text.empty() && error == std::errc{} && stop == end) {
+        type.fromNumber(p, number);
+        return;
+      }
       throw SerializeError("Requested value '" + text + "' was not found in " + type.ShortName());
+    }
     default: throw SerializeError(type.ShortName() + " is not a basic type");
   }
 }

@@ -3,6 +3,7 @@
 #include "common/serialization/BasicTypeWrapper.h"
 #include "common/serialization/CollectionTypeWrapper.h"
 #include "common/serialization/ComplexTypeWrapper.h"
+#include "common/serialization/DictionaryTypeWrapper.h"
 #include "common/serialization/SerializeAttribute.h"
 #include "common/serialization/SerializeExceptions.h"
 #include "common/serialization/SerializeUtils.h"
@@ -52,6 +53,7 @@ std::unique_ptr<TypeWrapper> TypeWrapper::Create(const TypeDesc& type) {
   if (SerializeUtils::IsBasicType(type)) return std::make_unique<BasicTypeWrapper>(type);
   if (type.IsSequence())
     return std::make_unique<CollectionTypeWrapper>(type);
+  if (type.kind == engine::meta::TypeKind::Map) return std::make_unique<DictionaryTypeWrapper>(type);
   return std::make_unique<ComplexTypeWrapper>(type);
 }
 

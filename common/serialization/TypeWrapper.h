@@ -26,8 +26,11 @@ class TypeWrapper {
   TypeWrapper(const TypeWrapper&) = delete;
   TypeWrapper& operator=(const TypeWrapper&) = delete;
 
-  // A basic, collection or composite wrapper, by the kind of `type`.
+  // A basic, collection or composite wrapper, by the kind of `type`; Complete() makes it usable.
   static std::unique_ptr<TypeWrapper> Create(const engine::meta::TypeDesc& type);
+  // Wraps the member and element types. Called once by the pool after the wrapper can be found,
+  // so that a type holding itself meets its own wrapper instead of creating it again.
+  virtual void Complete() {}
 
   const engine::meta::TypeDesc* const Type;
   // Set when the type names its text conversion, or later by a save processor.

@@ -1,9 +1,5 @@
 #include "common/serialization/TypeWrapperPool.h"
 
-#include <algorithm>
-
-#include "common/serialization/SerializeExceptions.h"
-#include "common/serialization/SerializeUtils.h"
 
 namespace com::veltorn::common::serialization {
 
@@ -22,22 +18,21 @@ TypeWrapper& TypeWrapperPool::GetWrapper(const engine::meta::TypeDesc& type) {
   if (TypeWrapper* cached = Cached(type)) return *cached;
   std::lock_guard creation(_cacheLock);
   if (TypeWrapper* cached = Cached(type)) return *cached;
-  if (std::find(_creating.begin(), _creating.end(), &type) != _creating.end())
-    throw SerializeError(SerializeUtils::GetTypeFriendlyName(&type) +
-                         ": the type holds itself through its members and cannot be stored");
-  _creating.push_back(&type);
-  std::unique_ptr<TypeWrapper> wrapper;
+  if (auto found = _creating.find(&type); found != _creating.end()) return *found->second;
+  const bool outermost = _creating.empty();
   try {
-    wrapper = TypeWrapper::Create(type);
+    TypeWrapper& created = *_creating.emplace(&type, TypeWrapper::Create(type)).first->second;
+    created.Complete();
+    if (outermost) {
+      std::unique_lock lock(_readLock);
+      for (auto& [desc, wrapper] : _creating) _cache.emplace(desc, std::move(wrapper));
+      _creating.clear();
+    }
+    return created;
   } catch (...) {
-    _creating.pop_back();
+    if (outermost) _creating.clear();
     throw;
   }
-  _creating.pop_back();
-  TypeWrapper& created = *wrapper;
-  std::unique_lock lock(_readLock);
-  _cache.emplace(&type, std::move(wrapper));
-  return created;
 }
 
 }  // namespace com::veltorn::common::serialization

@@ -28,7 +28,13 @@ void EnumMemberUiView::Init(const std::optional<std::string>& memberName,
 
 void EnumMemberUiView::SetValue(const std::string& value) {
   if (!_dropdown) return;
-  const auto found = std::find(_options.begin(), _options.end(), value);
+  auto found = std::find(_options.begin(), _options.end(), value);
+  if (found == _options.end() && !value.empty()) {
+    // A value without a name shows as its number and stays what it is unless another is picked.
+    _options.push_back(value);
+    _dropdown->options.push_back({value});
+    found = _options.end() - 1;
+  }
   _dropdown->SetValueWithoutNotify(found == _options.end() ? -1 : static_cast<int>(found - _options.begin()));
 }
 

@@ -1,10 +1,12 @@
 // Describe<T>(): the TypeDesc of a C++ type, built once on first use. Numbers, booleans,
-// characters, text and enumerations are basic; std::vector and classes with Add are lists;
-// std::array is an array; std::map is a map; every other class is a record. SlotFor<S>() says
+// characters, text, system-clock time points and enumerations are basic; std::vector and classes
+// with Add are lists; std::array is an array; std::map and std::unordered_map are maps; every
+// other class is a record (a class template instance with its type arguments). SlotFor<S>() says
 // how a member of stored type S holds its value (std::shared_ptr<T> holds a T, maybe derived).
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,6 +15,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/meta/TypeDesc.h"
@@ -48,9 +51,29 @@ struct IsStdArray<std::array<T, N>> : std::true_type {};
 template <typename T>
 struct IsStdMap : std::false_type {};
 template <typename K, typename V, typename C, typename A>
-struct IsStdMap<std::map<K, V, C, A>> : std::true_type {
-  using Key = K;
-  using Mapped = V;
+struct IsStdMap<std::map<K, V, C, A>> : std::true_type {};
+template <typename K, typename V, typename H, typename E, typename A>
+struct IsStdMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+
+// Time points of the calendar clock whose ticks are whole seconds, multiples or decimal fractions
+// of them, so that their text is exact.
+constexpr bool IsPowerOfTen(std::intmax_t n) { return n == 1 || (n % 10 == 0 && IsPowerOfTen(n / 10)); }
+template <typename T>
+struct IsCalendarTime : std::false_type {};
+template <typename D>
+struct IsCalendarTime<std::chrono::time_point<std::chrono::system_clock, D>>
+    : std::bool_constant<D::period::den == 1 || (D::period::num == 1 && IsPowerOfTen(D::period::den))> {};
+
+// A class template instance over types only, whose arguments can be described in turn.
+template <typename A>
+concept DescribableArgument =
+    requires { sizeof(A); } && (std::is_arithmetic_v<A> || std::is_enum_v<A> || std::is_class_v<A>);
+template <typename T>
+struct TemplateArguments : std::false_type {};
+template <template <typename...> class C, typename... A>
+  requires(DescribableArgument<A> && ...)
+struct TemplateArguments<C<A...>> : std::true_type {
+  static std::vector<const TypeDesc*> Descs() { return {SlotFor<A>().declared...}; }
 };
 
 // Elements must be real objects (not std::vector<bool>'s proxies) to be walked in place.
@@ -104,6 +127,30 @@ Value FromAny(const std::any& value) {
                               Describe<T>().ShortName());
 }
 
+template <typename M>
+void FillMapOps(TypeDesc& desc) {
+  using K = typename M::key_type;
+  using V = typename M::mapped_type;
+  desc.key = &SlotFor<K>();
+  desc.element = &SlotFor<V>();
+  desc.genericArguments = {SlotFor<K>().declared, SlotFor<V>().declared};
+  desc.count = [](const void* map) -> std::size_t { return static_cast<const M*>(map)->size(); };
+  desc.forEachEntry = [](const void* map,
+                         const std::function<void(const Value&, const Value&)>& visit) {
+    for (const auto& [key, value] : *static_cast<const M*>(map))
+      visit(SlotFor<K>().get(const_cast<K*>(&key)), SlotFor<V>().get(const_cast<V*>(&value)));
+  };
+  if constexpr (std::is_default_constructible_v<K> && std::is_default_constructible_v<V>) {
+    desc.insert = [](void* map, const Value& key, const Value& value) {
+      K k{};
+      SlotFor<K>().set(&k, key);
+      V v{};
+      SlotFor<V>().set(&v, value);
+      static_cast<M*>(map)->insert_or_assign(std::move(k), std::move(v));
+    };
+  }
+}
+
 template <typename Seq>
 void FillSequenceOps(TypeDesc& desc) {
   using Stored = std::ranges::range_value_t<Seq>;
@@ -138,6 +185,18 @@ TypeDesc Build() {
   } else if constexpr (std::is_same_v<T, std::string>) {
     desc.kind = TypeKind::String;
     desc.name = "String";
+  } else if constexpr (IsCalendarTime<T>::value) {
+    using Ticks = typename T::duration;
+    desc.kind = TypeKind::DateTime;
+    desc.name = "DateTime";
+    desc.tickNumerator = Ticks::period::num;
+    desc.tickDenominator = Ticks::period::den;
+    desc.toNumber = [](const void* v) {
+      return static_cast<long long>(static_cast<const T*>(v)->time_since_epoch().count());
+    };
+    desc.fromNumber = [](void* v, long long n) {
+      *static_cast<T*>(v) = T(Ticks(static_cast<typename Ticks::rep>(n)));
+    };
   } else if constexpr (std::is_enum_v<T>) {
     desc.kind = TypeKind::Enum;
     desc.name = ShortTypeName(typeid(T));
@@ -151,8 +210,7 @@ TypeDesc Build() {
   } else if constexpr (IsStdMap<T>::value) {
     desc.kind = TypeKind::Map;
     desc.name = "Dictionary";
-    desc.genericArguments = {&Describe<typename IsStdMap<T>::Key>(),
-                             &Describe<typename IsStdMap<T>::Mapped>()};
+    FillMapOps<T>(desc);
   } else if constexpr (ListLike<T>) {
     using Stored = std::ranges::range_value_t<T>;
     desc.kind = TypeKind::List;
@@ -170,6 +228,7 @@ TypeDesc Build() {
     static_assert(std::is_class_v<T>, "no description for this member type");
     desc.kind = TypeKind::Record;
     desc.name = ShortTypeName(typeid(T));
+    if constexpr (TemplateArguments<T>::value) desc.genericArguments = TemplateArguments<T>::Descs();
     if constexpr (requires(const T& t) { { t.Id() } -> std::convertible_to<int>; })
       desc.identifier = [](const void* v) { return static_cast<int>(static_cast<const T*>(v)->Id()); };
   }

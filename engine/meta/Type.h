@@ -14,8 +14,11 @@
 //   t.Invocable("AfterLoad", &Hero::AfterLoad, {engine::meta::Access::Private, Attrs(...)});
 //   t.Attributes(engine::meta::Attrs(StaticDictionaryAttribute(...)));
 //
-// The registered name is the class name without namespaces. Components get a factory for scene
-// files; other default-constructible types (assets, records) get a plain one.
+// The registered name is the class name without namespaces; a class template instance is named
+// after the template and its arguments (VORN_TYPE(Pair<std::string, int>) is PairOfStringInt32).
+// A class template that gives its instances `static void DescribeType(TypeBuilder<T>&)` has each
+// instance registered the first time a registered type holds one in a field. Components get a
+// factory for scene files; other default-constructible types (assets, records) get a plain one.
 #pragma once
 
 #include <initializer_list>
@@ -34,6 +37,15 @@ struct MethodOptions {
   Access access = Access::Public;
   Attributes attributes;
 };
+
+template <typename T>
+class TypeBuilder;
+
+// Types that describe themselves to the registry (the instances of a class template).
+template <typename T>
+concept SelfDescribing = requires(TypeBuilder<T>& t) { T::DescribeType(t); };
+template <typename T>
+void RegisterOnce();
 
 namespace builder_detail {
 
@@ -78,6 +90,7 @@ class TypeBuilder {
   template <typename F, typename C>
   TypeBuilder& Field(std::string name, F C::*member, std::initializer_list<const char*> markers = {}) {
     static_assert(std::is_base_of_v<C, T>);
+    if constexpr (SelfDescribing<F>) RegisterOnce<F>();
     FieldInfo field;
     field.name = std::move(name);
     field.type = typeid(F);
@@ -236,8 +249,11 @@ class TypeBuilder {
 std::string UnqualifiedName(std::string_view qualified);
 
 template <typename T>
-bool RegisterType(const char* qualifiedName, void (*describe)(TypeBuilder<T>&)) {
-  TypeInfo& info = Registry::Get().Add(UnqualifiedName(qualifiedName), typeid(T));
+bool RegisterType(std::string_view qualifiedName, void (*describe)(TypeBuilder<T>&)) {
+  const TypeDesc& desc = Describe<T>();
+  TypeInfo& info = Registry::Get().Add(
+      desc.genericArguments.empty() ? UnqualifiedName(qualifiedName) : desc.FriendlyName(),
+      typeid(T));
   std::function<std::shared_ptr<void>()> create;
   std::function<std::unique_ptr<Component>()> createComponent;
   if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
@@ -247,11 +263,17 @@ bool RegisterType(const char* qualifiedName, void (*describe)(TypeBuilder<T>&)) 
   }
   info.SetFactories(std::move(create), std::move(createComponent));
   info.SetIsComponentType(std::is_base_of_v<Component, T>);
-  info.SetDesc(&Describe<T>());
+  info.SetDesc(&desc);
   TypeBuilder<T> builder(info);
   describe(builder);
   Registry::Get().ApplyPendingAttributes(info);
   return true;
+}
+
+template <typename T>
+void RegisterOnce() {
+  [[maybe_unused]] static const bool registered =
+      RegisterType<T>(describe_detail::ShortTypeName(typeid(T)), &T::DescribeType);
 }
 
 template <typename E>
@@ -269,11 +291,14 @@ bool RegisterEnum(const char* qualifiedName,
 #define VORN_META_CAT2(a, b) a##b
 #define VORN_META_CAT(a, b) VORN_META_CAT2(a, b)
 
-#define VORN_TYPE(Type)                                                                    \
-  static void VORN_META_CAT(VornDescribe_, __LINE__)(::engine::meta::TypeBuilder<Type>&); \
-  [[maybe_unused]] static const bool VORN_META_CAT(kVornRegistered_, __LINE__) =           \
-      ::engine::meta::RegisterType<Type>(#Type, &VORN_META_CAT(VornDescribe_, __LINE__));  \
-  static void VORN_META_CAT(VornDescribe_, __LINE__)([[maybe_unused]] ::engine::meta::TypeBuilder<Type> & t)
+// Variadic so that a template instance's commas pass: VORN_TYPE(Pair<std::string, int>).
+#define VORN_TYPE(...)                                                                           \
+  static void VORN_META_CAT(VornDescribe_, __LINE__)(::engine::meta::TypeBuilder<__VA_ARGS__>&); \
+  [[maybe_unused]] static const bool VORN_META_CAT(kVornRegistered_, __LINE__) =                  \
+      ::engine::meta::RegisterType<__VA_ARGS__>(#__VA_ARGS__,                                     \
+                                                &VORN_META_CAT(VornDescribe_, __LINE__));         \
+  static void VORN_META_CAT(VornDescribe_, __LINE__)(                                            \
+      [[maybe_unused]] ::engine::meta::TypeBuilder<__VA_ARGS__> & t)
 
 // VORN_ENUM(BonusCommand, {{"Money", BonusCommand::Money}, {"Rage", BonusCommand::Rage}});
 #define VORN_ENUM(Type, ...)                                                     \

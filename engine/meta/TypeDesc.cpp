@@ -29,11 +29,16 @@ const char* BasicName(TypeKind kind) {
   }
 }
 
-std::string ShortTypeName(const std::type_info& type) {
+std::string Demangled(const char* mangled) {
   int status = 0;
-  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  std::string name = status == 0 && demangled ? demangled : type.name();
+  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : mangled;
   std::free(demangled);
+  return name;
+}
+
+std::string ShortTypeName(const std::type_info& type) {
+  std::string name = Demangled(type.name());
   name = name.substr(0, name.find('<'));
   const auto colon = name.rfind("::");
   return colon == std::string::npos ? name : name.substr(colon + 2);
@@ -42,13 +47,25 @@ std::string ShortTypeName(const std::type_info& type) {
 }  // namespace describe_detail
 
 const std::string& TypeDesc::ShortName() const {
-  if (kind == TypeKind::Record) {
+  if (kind == TypeKind::Record && genericArguments.empty()) {
     if (const TypeInfo* info = Record()) return info->name();
   } else if (kind == TypeKind::Enum) {
     if (const EnumInfo* info = Registry::Get().FindEnum(type)) return info->name;
   }
   return name;
 }
+
+std::string TypeDesc::FriendlyName() const {
+  if (kind == TypeKind::Array)
+    return "Array" + std::to_string(arrayRank) + "Of" + element->declared->FriendlyName();
+  const std::string& shortName = ShortName();
+  if (genericArguments.empty()) return shortName;
+  std::string friendly = shortName + "Of";
+  for (const TypeDesc* argument : genericArguments) friendly += argument->FriendlyName();
+  return friendly;
+}
+
+std::string TypeDesc::CppName() const { return describe_detail::Demangled(type.name()); }
 
 const TypeInfo* TypeDesc::Record() const {
   return kind == TypeKind::Record ? Registry::Get().Find(type) : nullptr;

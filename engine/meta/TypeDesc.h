@@ -5,6 +5,7 @@
 
 #include <any>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -17,10 +18,12 @@ struct TypeDesc;
 
 enum class TypeKind {
   Boolean, Char, SByte, Byte, Int16, UInt16, Int32, UInt32, Int64, UInt64, Single, Double,
-  String, Enum,
+  String,
+  DateTime,  // a std::chrono::system_clock time point
+  Enum,
   List,     // a growable sequence (std::vector, a list with Add)
   Array,    // a fixed-size sequence (T[N], std::array)
-  Map,      // a keyed container; described by name only
+  Map,      // a keyed container (std::map, std::unordered_map)
   Record,   // anything else: a registered type with members
 };
 
@@ -51,7 +54,7 @@ struct TypeDesc {
   std::string name;  // the short name; records take theirs from the registry
   std::vector<const TypeDesc*> genericArguments;
   int arrayRank = 0;
-  const SlotOps* element = nullptr;  // sequences: how each element is held
+  const SlotOps* element = nullptr;  // sequences: how each element is held; maps: each value
   bool isAbstract = false;
 
   std::shared_ptr<void> (*create)() = nullptr;  // nullptr: no parameterless construction
@@ -62,9 +65,20 @@ struct TypeDesc {
   void* (*slotAt)(void* sequence, std::size_t index) = nullptr;
   void (*append)(void* sequence, const Value& element) = nullptr;  // lists only
 
-  // Enumerations, through their underlying number.
+  // Maps: how each key is held, every entry in key order (any order for unordered maps), and
+  // storing an entry (replacing the value of a key already there).
+  const SlotOps* key = nullptr;
+  void (*forEachEntry)(const void* map,
+                       const std::function<void(const Value& key, const Value& value)>& visit) =
+      nullptr;
+  void (*insert)(void* map, const Value& key, const Value& value) = nullptr;
+
+  // Enumerations through their underlying number; date-times as ticks since 1970-01-01 00:00 UTC,
+  // each tick tickNumerator / tickDenominator seconds.
   long long (*toNumber)(const void* value) = nullptr;
   void (*fromNumber)(void* value, long long number) = nullptr;
+  long long tickNumerator = 1;
+  long long tickDenominator = 1;
 
   // Records with an integer Id() (indexed items): their identifier.
   int (*identifier)(const void* value) = nullptr;
@@ -73,8 +87,14 @@ struct TypeDesc {
   std::any (*toAny)(const Value& value) = nullptr;
   Value (*fromAny)(const std::any& value) = nullptr;
 
-  // The registry's name for records, `name` for the others.
+  // The registry's name for records, `name` for the others (and for class template instances,
+  // whose arguments are in genericArguments).
   const std::string& ShortName() const;
+  // The name the type is stored and registered under: ListOfInt32, DictionaryOfStringInt32,
+  // Array1OfString, WrapOfInt32, Hero.
+  std::string FriendlyName() const;
+  // The C++ name, for messages ("std::set<int, std::less<int>, std::allocator<int> >").
+  std::string CppName() const;
   // The registered type of a record; nullptr for other kinds and unregistered types.
   const TypeInfo* Record() const;
   bool IsSequence() const { return kind == TypeKind::List || kind == TypeKind::Array; }

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/meta/NestingLimit.h"
 #include "engine/meta/Registry.h"
 
 namespace engine::resources {
@@ -90,6 +91,40 @@ class ValuePlace : public nlohmann::json_sax<json> {
   throw meta::LoadError(message);
 }
 
+// "line 3, column 7" of the character at `offset`.
+std::string LineAndColumn(const std::string& text, size_t offset) {
+  size_t line = 1, column = 1;
+  for (size_t i = 0; i < std::min(offset, text.size()); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// Where an array or object opens one level deeper than the readers recurse; npos when none does.
+size_t TooDeep(const std::string& text) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > meta::kMaxNestingDepth) return i;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return std::string::npos;
+}
+
 }  // namespace
 
 std::string ReadTextFile(const std::filesystem::path& file, std::string_view displayName) {
@@ -104,26 +139,20 @@ std::string ReadTextFile(const std::filesystem::path& file, std::string_view dis
 }
 
 nlohmann::json ParseJson(const std::string& text, std::string_view displayName) {
+  if (const size_t deep = TooDeep(text); deep != std::string::npos)
+    throw meta::LoadError(std::string(displayName) + ": lists and objects nest deeper than " +
+                          std::to_string(meta::kMaxNestingDepth) + " levels at " +
+                          LineAndColumn(text, deep));
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
     // The library's byte offset points at the last character it read.
-    const size_t end = std::min<size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < end; ++i) {
-      if (text[i] == '\n') {
-        ++line;
-        column = 1;
-      } else {
-        ++column;
-      }
-    }
+    const size_t end = e.byte == 0 ? 0 : e.byte - 1;
     std::string reason = e.what();
     if (const size_t colon = reason.find(": "); colon != std::string::npos)
       reason = reason.substr(colon + 2);
-    throw meta::LoadError(std::string(displayName) + ": JSON syntax error at line " +
-                          std::to_string(line) + ", column " + std::to_string(column) + ": " +
-                          reason);
+    throw meta::LoadError(std::string(displayName) + ": JSON syntax error at " +
+                          LineAndColumn(text, end) + ": " + reason);
   } catch (const nlohmann::json::out_of_range& e) {
     ThrowOutOfRange(text, displayName, e);
   }

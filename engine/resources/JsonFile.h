@@ -1,5 +1,6 @@
 // Reads whole text and JSON files for the loaders; failures become one meta::LoadError that
-// names the file (and the line and column of a syntax error).
+// names the file (and the line and column of a syntax error, or of nesting deeper than
+// meta::kMaxNestingDepth, which the readers would recurse through).
 #pragma once
 
 #include <nlohmann/json.hpp>

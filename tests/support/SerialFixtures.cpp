@@ -90,6 +90,50 @@ VORN_TYPE(serial_fixtures::Node) {
   t.Field("next", &Node::next, Attrs(SerializeDataAttribute()));
 }
 
+VORN_TYPE(serial_fixtures::Tree) {
+  t.Field("name", &Tree::name, Attrs(SerializeAsAttributeAttribute()));
+  t.Field("kids", &Tree::kids, Attrs(SerializeCollectionAttribute()));
+}
+
+VORN_TYPE(serial_fixtures::Part) {
+  t.Field("weight", &Part::weight, Attrs(SerializeAsAttributeAttribute()));
+}
+VORN_TYPE(serial_fixtures::Leaf) { t.Base<Part>(); }
+VORN_TYPE(serial_fixtures::Group) {
+  t.Base<Part>();
+  t.Field("parts", &Group::parts, Attrs(SerializeCollectionAttribute()));
+  t.Field("spare", &Group::spare, Attrs(SerializeInheritedAttribute("spare")));
+}
+
+VORN_TYPE(serial_fixtures::Ledger) {
+  t.Field("scores", &Ledger::scores, Attrs(SerializeCollectionAttribute()));
+  t.Field("racks", &Ledger::racks, Attrs(SerializeCollectionAttribute()));
+  t.Field("notes", &Ledger::notes, Attrs(SerializeCollectionAttribute()));
+  t.Field("when", &Ledger::when, Attrs(SerializeAsAttributeAttribute()));
+  t.Field("exact", &Ledger::exact, Attrs(SerializeDataAttribute()));
+  t.Field("day", &Ledger::day, Attrs(SerializeDataAttribute()));
+  t.Field("mood", &Ledger::mood, Attrs(SerializeAsAttributeAttribute()));
+}
+
+VORN_TYPE(serial_fixtures::Wrap<int>) {
+  t.Field("value", &Wrap<int>::value, Attrs(SerializeAsAttributeAttribute()));
+}
+VORN_TYPE(serial_fixtures::Pair<std::string, int>) {
+  t.Field("first", &Pair<std::string, int>::first, Attrs(SerializeDataAttribute()));
+  t.Field("second", &Pair<std::string, int>::second, Attrs(SerializeDataAttribute()));
+}
+VORN_TYPE(serial_fixtures::Wrapped) {
+  t.Field("wrap", &Wrapped::wrap, Attrs(SerializeDataAttribute()));
+  t.Field("pair", &Wrapped::pair, Attrs(SerializeDataAttribute()));
+}
+
+VORN_TYPE(serial_fixtures::Unstorable) {
+  t.Field("tags", &Unstorable::tags, Attrs(SerializeDataAttribute()));
+}
+VORN_TYPE(serial_fixtures::UnstorableInMap) {
+  t.Field("tagsByName", &UnstorableInMap::tagsByName, Attrs(SerializeDataAttribute()));
+}
+
 VORN_TYPE(serial_fixtures::Tagged) {
   t.Field("id", &Tagged::id, Attrs(SerializeAsAttributeAttribute()));
   t.Field("score", &Tagged::score, Attrs(SerializeAsAttributeAttribute()));

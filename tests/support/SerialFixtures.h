@@ -1,9 +1,14 @@
 // Small stored types for the serializer's tests: a hero with an attribute, a level member and a
-// polymorphic weapon, collections, properties, marked methods and a type that holds itself.
+// polymorphic weapon, collections, maps, date-times, template instances, properties, marked
+// methods and types that hold themselves.
 #pragma once
 
+#include <chrono>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/save/SaveProcessor.h"
@@ -117,6 +122,56 @@ struct Clash {
 struct Node {
   int value = 0;
   std::shared_ptr<Node> next;
+};
+
+struct Tree {
+  std::string name;
+  std::vector<std::shared_ptr<Tree>> kids;
+};
+
+// A polymorphic recursive type: a group's parts and its spare may be groups again.
+class Part {
+ public:
+  virtual ~Part() = default;
+  int weight = 0;
+};
+class Leaf : public Part {};
+class Group : public Part {
+ public:
+  std::vector<std::shared_ptr<Part>> parts;
+  std::shared_ptr<Part> spare;
+};
+
+struct Ledger {
+  std::map<std::string, int> scores;
+  std::unordered_map<int, std::shared_ptr<Weapon>> racks;
+  std::map<Mood, std::vector<std::string>> notes;
+  std::chrono::sys_seconds when{};
+  std::chrono::time_point<std::chrono::system_clock, std::chrono::microseconds> exact{};
+  std::chrono::sys_days day{};
+  Mood mood = Mood::Calm;
+};
+
+template <typename T>
+struct Wrap {
+  T value{};
+};
+template <typename A, typename B>
+struct Pair {
+  A first{};
+  B second{};
+};
+struct Wrapped {
+  Wrap<int> wrap;
+  std::shared_ptr<Pair<std::string, int>> pair;
+};
+
+// A member the serializer cannot store, and a map of them.
+struct Unstorable {
+  std::set<int> tags;
+};
+struct UnstorableInMap {
+  std::map<std::string, std::set<int>> tagsByName;
 };
 
 struct Tagged {

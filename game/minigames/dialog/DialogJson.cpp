@@ -36,25 +36,32 @@ class Reader {
     if (!member.is_array()) Fail(Field(key), "expected a list");
     return member;
   }
+  // Texts and numbers may be left out; present, they must have their type.
   std::string Text(std::string_view key) const {
-    const json& member = Required(key);
-    if (!member.is_string()) Fail(Field(key), "expected a text");
-    return member.get<std::string>();
+    const json* member = Find(key);
+    if (!member) return {};
+    if (!member->is_string()) Fail(Field(key), "expected a text");
+    return member->get<std::string>();
   }
   int Integer(std::string_view key) const {
-    const json& member = Required(key);
-    if (!member.is_number_integer()) Fail(Field(key), "expected a whole number");
-    return member.get<int>();
+    const json* member = Find(key);
+    if (!member) return 0;
+    if (!member->is_number_integer()) Fail(Field(key), "expected a whole number");
+    return member->get<int>();
   }
-  // A list that must hold at least one entry, each read by `readEntry(value, its field)`.
   template <typename ReadEntry>
-  auto NonEmptyList(std::string_view key, std::string_view whenEmpty, ReadEntry readEntry) const {
+  auto List(std::string_view key, ReadEntry readEntry) const {
     const json& entries = Array(key);
-    if (entries.empty()) Fail(Field(key), whenEmpty);
     std::vector<decltype(readEntry(entries[0], std::string()))> read;
     for (size_t i = 0; i < entries.size(); ++i)
       read.push_back(readEntry(entries[i], Indexed(Field(key), i)));
     return read;
+  }
+  // A list that must hold at least one entry, each read by `readEntry(value, its field)`.
+  template <typename ReadEntry>
+  auto NonEmptyList(std::string_view key, std::string_view whenEmpty, ReadEntry readEntry) const {
+    if (Array(key).empty()) Fail(Field(key), whenEmpty);
+    return List(key, readEntry);
   }
   std::string Field(std::string_view key) const {
     return _where.empty() ? std::string(key) : _where + "." + std::string(key);
@@ -64,9 +71,13 @@ class Reader {
   }
 
  private:
-  const json& Required(std::string_view key) const {
+  const json* Find(std::string_view key) const {
     for (auto it = _value.begin(); it != _value.end(); ++it)
-      if (SameIgnoringCase(it.key(), key)) return it.value();
+      if (SameIgnoringCase(it.key(), key)) return &it.value();
+    return nullptr;
+  }
+  const json& Required(std::string_view key) const {
+    if (const json* member = Find(key)) return *member;
     Fail(Field(key), "missing");
   }
 
@@ -91,11 +102,11 @@ phrase ReadPhrase(const json& value, const std::string& file, const std::string&
 
 phrasesCollection ReadGroup(const json& value, const std::string& file, const std::string& where) {
   const Reader reader(value, file, where);
+  // A group may have no phrases of its own: the shared ones serve it.
   return {reader.Integer("location"),
-          reader.NonEmptyList("phrases", "a group needs at least one phrase",
-                              [&file](const json& entry, const std::string& field) {
-                                return ReadPhrase(entry, file, field);
-                              })};
+          reader.List("phrases", [&file](const json& entry, const std::string& field) {
+            return ReadPhrase(entry, file, field);
+          })};
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The records "Jsons/dialogs" is read into, as the file lays them out: phrase groups by location,
 // each phrase with its answers. Keys match without regard to letter case; other keys are ignored.
+// Only "phrases" and "answers" must be present; the texts default to empty, the location to 0.
 #pragma once
 
 #include <string>
@@ -27,7 +28,7 @@ struct locationsPhrasesCollection {
   std::vector<phrasesCollection> locationsPhrases;
 
   // Throws meta::LoadError naming `fileName` and the field at fault: a syntax error, a missing
-  // or mistyped key, a group without phrases or a phrase without answers.
+  // list, a mistyped key or a phrase without answers.
   static locationsPhrasesCollection Parse(const std::string& text, std::string_view fileName);
 };
 

@@ -1,12 +1,15 @@
 #include "game/minigames/dialog/DialogMinigame.h"
 
 #include <algorithm>
+#include <set>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/meta/Type.h"
 #include "engine/resources/LoadChecks.h"
 #include "engine/resources/Resources.h"
 #include "game/base/GameResources.h"
+#include "game/base/LocationType.h"
 #include "game/base/Settings.h"
 #include "game/progression/PlayerRecord.h"
 #include "game/run/track/PatternsSpawner.h"
@@ -54,11 +57,22 @@ DialogMinigame::PhraseMap DialogMinigame::BuildPhrasesCollection(
                                     "].location: the shared group 0 must come first");
     auto collection = std::make_shared<CollectionOfPhrases>(group);
     if (group.location != 0) collection->AddPhrases(built.at(0)->GetAllPhrases());
+    if (group.location != 0 && collection->GetAllPhrases().empty())
+      throw engine::meta::LoadError(std::string(kPhrasesFile) + ": locationsPhrases[" +
+                                    std::to_string(i) + "].phrases: group " +
+                                    std::to_string(group.location) +
+                                    " has no phrase, and the shared group 0 has none either");
     built.emplace(group.location, std::move(collection));
   }
   if (!built.contains(0))
     throw engine::meta::LoadError(std::string(kPhrasesFile) +
                                   ": locationsPhrases: the shared group 0 is missing");
+  // A stage without a group of its own draws from the shared one.
+  for (int stage = 1; stage <= kLocationCount; ++stage)
+    if (!built.contains(stage) && built.at(0)->GetAllPhrases().empty())
+      throw engine::meta::LoadError(std::string(kPhrasesFile) +
+                                    ": locationsPhrases: the shared group 0 has no phrase, and "
+                                    "stage " + std::to_string(stage) + " has no group of its own");
   return built;
 }
 
@@ -78,10 +92,12 @@ void DialogMinigame::CheckPhrasesFitScene() const {
         const std::string& category = answers[a]->RewardCategory();
         const bool known = std::ranges::any_of(
             rewards, [&category](const ScoreBracket& row) { return row.Id == category; });
-        if (!known)
-          throw engine::meta::LoadError(PhraseField(location, p) + ".answers[" + std::to_string(a) +
-                                        "].reward: \"" + category +
-                                        "\" is not a category of the rewards table");
+        // Such an answer is worth 0; said once, as the shared phrases sit in every group.
+        static std::set<std::string> warned;
+        if (!known && warned.insert(category).second)
+          engine::Log::Warningf("{}.answers[{}].reward: \"{}\" is not a category of the rewards "
+                                "table; its answers are worth 0",
+                                PhraseField(location, p), a, category);
       }
     }
   }

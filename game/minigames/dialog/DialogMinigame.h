@@ -58,11 +58,12 @@ class DialogMinigame : public Singleton<DialogMinigame> {
   // Builds the phrase table from "Jsons/dialogs" unless it exists. Throws meta::LoadError
   // naming the file and the field of a malformed file; the table stays unbuilt then.
   static void LoadPhrasesCollection();
-  // The table of a parsed file: each group with the shared group 0 appended.
+  // The table of a parsed file: each group with the shared group 0 appended. Throws
+  // meta::LoadError when a group that can be asked for would have no phrase.
   static PhraseMap BuildPhrasesCollection(const locationsPhrasesCollection& read);
 
-  // Throws meta::LoadError when a phrase of the table would not fit this scene: a reward
-  // category missing from `rewards`, or more answers than the view has buttons.
+  // Throws meta::LoadError when a phrase of the table would not fit this scene: more answers
+  // than the view has buttons. A reward category missing from `rewards` is logged once.
   void CheckPhrasesFitScene() const;
 
   void ShowRandomDialogForStage(int stage);

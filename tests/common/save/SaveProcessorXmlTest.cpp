@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/serialization/MemberWrapper.h"
 #include "common/serialization/SerializeExceptions.h"
 #include "tests/support/SerialFixtures.h"
+#include "tests/support/XmlRoundTrip.h"
 
 using namespace serial_fixtures;
 using com::veltorn::common::save::SaveLoadParams;
@@ -13,20 +16,8 @@ using com::veltorn::common::serialization::SerializeError;
 
 namespace {
 
-template <typename T>
-std::string Stored(const T& object) {
-  SaveProcessorXml processor(std::nullopt);
-  processor.SaveObject(object);
-  return processor.ToText();
-}
-
-template <typename T>
-T Loaded(const std::string& xml) {
-  SaveProcessorXml processor(xml, std::nullopt);
-  T object;
-  processor.LoadObject(object);
-  return object;
-}
+using testing_support::Loaded;
+using testing_support::Stored;
 
 TEST(SaveProcessorXml, StoresAttributesAndLevelsAndDropsWhatWroteNothing) {
   Hero hero;
@@ -217,6 +208,248 @@ TEST(SaveProcessorXml, BadDocumentsGiveTheirErrors) {
           << c.xml << " gave: " << e.what();
     }
   }
+}
+
+std::string SaveError(const std::function<void(SaveProcessorXml&)>& save) {
+  SaveProcessorXml processor(std::nullopt);
+  try {
+    save(processor);
+  } catch (const SerializeError& e) {
+    return e.what();
+  }
+  return "saved: " + processor.ToText();
+}
+
+std::string LoadError(const std::string& xml) {
+  try {
+    Loaded<Hero>(xml);
+  } catch (const SerializeError& e) {
+    return e.what();
+  }
+  return "loaded";
+}
+
+std::string Nested(int levels) {
+  std::string xml;
+  for (int i = 0; i < levels; ++i) xml += "<a>";
+  for (int i = 0; i < levels; ++i) xml += "</a>";
+  return xml;
+}
+
+// A chain of `length` nodes: the document nests one element per node.
+std::shared_ptr<Node> Chain(int length) {
+  std::shared_ptr<Node> head;
+  for (int i = length; i > 0; --i) {
+    auto node = std::make_shared<Node>();
+    node->value = i;
+    node->next = head;
+    head = node;
+  }
+  return head;
+}
+
+TEST(SaveProcessorXml, OnlyWellFormedDocumentsLoad) {
+  struct Case {
+    std::string what, xml, message;
+  } cases[] = {
+      {"two root elements", "<Hero/><Hero/>", "Bad XML at offset 7: junk after document element"},
+      {"a duplicate attribute", "<Hero title='a' title='b'/>",
+       "Bad XML at offset 16: duplicate attribute"},
+      {"an undefined entity", "<Hero><level>&bogus;</level></Hero>",
+       "Bad XML at offset 13: undefined entity"},
+      {"a reference to character 0", "<Hero><level>&#0;</level></Hero>",
+       "Bad XML at offset 13: reference to invalid character number"},
+      {"invalid UTF-8", "<Hero title='\xC3\x28'/>", "Bad XML at offset 13: not well-formed (invalid token)"},
+      {"a document type with an entity", "<!DOCTYPE Hero [<!ENTITY e 'x'>]><Hero title='&e;'/>",
+       "Bad XML at offset 15: a document type declaration is not accepted"},
+      {"an unclosed element", "<Hero><level>3</level>", "Bad XML at offset 22: no element found"},
+      {"no element at all", "", "Bad XML at offset 0: no element found"},
+      {"nesting one level too deep", Nested(257),
+       "Bad XML at offset 768: elements nest deeper than 256 levels"},
+      {"nesting a hundred thousand levels", Nested(100000),
+       "Bad XML at offset 768: elements nest deeper than 256 levels"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LoadError(c.xml), c.message) << c.what;
+  EXPECT_EQ(LoadError(Nested(256)), "loaded") << "the deepest document that loads";
+}
+
+TEST(SaveProcessorXml, TextThatXmlCannotCarryIsRefusedNamingTheMember) {
+  struct Case {
+    std::string title;
+    std::size_t byte;
+  } cases[] = {{"a\x01b", 1}, {"ok\xFF", 2}, {"a\xEF\xBF\xBE", 1}, {"\xED\xA0\x80", 0}};
+  for (const Case& c : cases) {
+    Hero hero;
+    hero.title = c.title;
+    EXPECT_EQ(SaveError([&](SaveProcessorXml& p) { p.SaveObject(hero); }),
+              "Hero.title: the text holds a character XML cannot carry (byte " +
+                  std::to_string(c.byte) + ")");
+  }
+  Tree tree;
+  tree.kids = {std::make_shared<Tree>(), std::make_shared<Tree>()};
+  tree.kids[1]->name = "tab\t ok, bell\a not";
+  EXPECT_EQ(SaveError([&](SaveProcessorXml& p) { p.SaveObject(tree); }),
+            "Tree.kids[1].name: the text holds a character XML cannot carry (byte 13)");
+  Hero fine;
+  fine.title = "\t\r\n Привет ]]> <&\"'>";
+  EXPECT_EQ(Loaded<Hero>(Stored(fine)).title, "\r Привет ]]> <&\"'>") << "tabs and line feeds go";
+}
+
+TEST(SaveProcessorXml, SelfReferencingTypesRoundTrip) {
+  const auto chain = Chain(3);
+  SaveProcessorXml chainIn(Stored(*chain), std::nullopt);
+  const auto chainBack = chainIn.LoadObject<Node>();
+  ASSERT_TRUE(chainBack->next && chainBack->next->next);
+  EXPECT_EQ(chainBack->next->next->value, 3);
+  EXPECT_EQ(chainBack->next->next->next, nullptr);
+
+  Tree tree;
+  tree.name = "root";
+  tree.kids = {std::make_shared<Tree>(), std::make_shared<Tree>()};
+  tree.kids[1]->name = "b";
+  tree.kids[1]->kids = {std::make_shared<Tree>()};
+  tree.kids[1]->kids[0]->name = "c";
+  EXPECT_EQ(Stored(Loaded<Tree>(Stored(tree))), Stored(tree));
+  EXPECT_EQ(Loaded<Tree>(Stored(tree)).kids[1]->kids[0]->name, "c");
+
+  Group group;
+  auto inner = std::make_shared<Group>();
+  inner->weight = 2;
+  inner->parts = {std::make_shared<Leaf>()};
+  group.parts = {inner, std::make_shared<Leaf>()};
+  group.spare = std::make_shared<Group>();
+  EXPECT_EQ(Stored(group),
+            "<Group weight=\"0\">\n  <parts>\n    <Group weight=\"2\">\n      <parts>\n"
+            "        <Leaf weight=\"0\" />\n      </parts>\n    </Group>\n"
+            "    <Leaf weight=\"0\" />\n  </parts>\n  <spare>\n    <Group weight=\"0\" />\n"
+            "  </spare>\n</Group>\n");
+  const Group back = Loaded<Group>(Stored(group));
+  ASSERT_EQ(back.parts.size(), 2u);
+  EXPECT_EQ(dynamic_cast<Group&>(*back.parts[0]).parts.size(), 1u);
+  EXPECT_NE(dynamic_cast<Group*>(back.spare.get()), nullptr);
+}
+
+TEST(SaveProcessorXml, ACycleIsRefusedNamingTheMemberPath) {
+  auto group = std::make_shared<Group>();
+  group->spare = group;
+  EXPECT_EQ(SaveError([&](SaveProcessorXml& p) { p.SaveObject(*group); }),
+            "Group.spare: the object holds itself through its members (a cycle) and cannot be "
+            "stored");
+  auto inner = std::make_shared<Group>();
+  group->spare = nullptr;
+  group->parts = {std::make_shared<Leaf>(), inner};
+  inner->parts = {group};
+  EXPECT_EQ(SaveError([&](SaveProcessorXml& p) { p.SaveObject(*group); }),
+            "Group.parts[1].parts[0]: the object holds itself through its members (a cycle) and "
+            "cannot be stored");
+  auto a = Chain(2);
+  a->next->next = a;
+  EXPECT_EQ(SaveError([&](SaveProcessorXml& p) { p.SaveObject(*a); }),
+            "Node.next.next: the object holds itself through its members (a cycle) and cannot be "
+            "stored");
+  inner->parts.clear();  // the fixtures' cycles, broken so that they are freed
+  a->next->next = nullptr;
+  // The same object twice side by side is no cycle.
+  auto leaf = std::make_shared<Leaf>();
+  Group twice;
+  twice.parts = {leaf, leaf};
+  EXPECT_EQ(Loaded<Group>(Stored(twice)).parts.size(), 2u);
+}
+
+TEST(SaveProcessorXml, AGraphNestedToTheLimitRoundTripsAndOneDeeperIsRefused) {
+  // 255 nodes and the last one's value: 256 levels of elements.
+  const auto deepest = Chain(255);
+  SaveProcessorXml in(Stored(*deepest), std::nullopt);
+  int length = 0;
+  for (auto node = in.LoadObject<Node>(); node; node = node->next) ++length;
+  EXPECT_EQ(length, 255);
+  EXPECT_EQ(SaveError([&](SaveProcessorXml& p) { p.SaveObject(*Chain(256)); }),
+            "Node.next.next.next.(249 more).next.next.next.value: elements nest deeper than 256 "
+            "levels");
+}
+
+TEST(SaveProcessorXml, MapsDateTimesAndUnnamedEnumValuesRoundTrip) {
+  using namespace std::chrono;
+  Ledger ledger;
+  ledger.scores = {{"b", -1}, {"a", 3}};
+  auto bow = std::make_shared<Bow>();
+  bow->arrows = 5;
+  ledger.racks = {{1, bow}};
+  ledger.notes = {{Mood::Angry, {"x", "y"}}};
+  ledger.when = sys_days(2027y / January / 4) + 8h + 1min + 19s;
+  ledger.exact = time_point_cast<microseconds>(ledger.when) + 250ms + 3us;
+  ledger.day = sys_days(1969y / December / 31);
+  ledger.mood = static_cast<Mood>(7);
+  EXPECT_EQ(Stored(ledger),
+            "<Ledger when=\"20270104T080119Z\" mood=\"7\">\n"
+            "  <scores>\n"
+            "    <KeyValuePairOfStringInt32>\n      <Key>a</Key>\n      <Value>3</Value>\n"
+            "    </KeyValuePairOfStringInt32>\n"
+            "    <KeyValuePairOfStringInt32>\n      <Key>b</Key>\n      <Value>-1</Value>\n"
+            "    </KeyValuePairOfStringInt32>\n"
+            "  </scores>\n"
+            "  <racks>\n    <KeyValuePairOfInt32Weapon>\n      <Key>1</Key>\n      <Value>\n"
+            "        <Bow arrows=\"5\" />\n      </Value>\n    </KeyValuePairOfInt32Weapon>\n"
+            "  </racks>\n"
+            "  <notes>\n    <KeyValuePairOfMoodListOfString>\n      <Key>Angry</Key>\n"
+            "      <Value>\n        <String>x</String>\n        <String>y</String>\n"
+            "      </Value>\n    </KeyValuePairOfMoodListOfString>\n  </notes>\n"
+            "  <exact>20270104T080119.250003Z</exact>\n"
+            "  <day>19691231T000000Z</day>\n"
+            "</Ledger>\n");
+  const Ledger back = Loaded<Ledger>(Stored(ledger));
+  EXPECT_EQ(back.scores, ledger.scores);
+  ASSERT_EQ(back.racks.size(), 1u);
+  EXPECT_EQ(dynamic_cast<Bow&>(*back.racks.at(1)).arrows, 5);
+  EXPECT_EQ(back.notes, ledger.notes);
+  EXPECT_EQ(back.when, ledger.when);
+  EXPECT_EQ(back.exact, ledger.exact);
+  EXPECT_EQ(back.day, ledger.day);
+  EXPECT_EQ(back.mood, static_cast<Mood>(7));
+}
+
+TEST(SaveProcessorXml, DateTimesThatAreNotExactBasicIsoAreRefused) {
+  const std::string cases[] = {
+      "2027-01-04T08:01:19Z",     // the extended form
+      "20271304T080119Z",         // month 13
+      "20270230T080119Z",         // 30 February
+      "20270104T250119Z",         // hour 25
+      "20270104T080119",          // no zone
+      "20270104T080119.1234567Z", // finer than the member's microseconds
+      "20270104T080119.Z",
+  };
+  for (const std::string& text : cases) {
+    try {
+      Loaded<Ledger>("<Ledger><exact>" + text + "</exact></Ledger>");
+      ADD_FAILURE() << text;
+    } catch (const SerializeError& e) {
+      EXPECT_EQ(e.what(), "Cannot convert \"" + text + "\" to DateTime");
+    }
+  }
+  EXPECT_THROW(Loaded<Ledger>("<Ledger><day>20270104T080119Z</day></Ledger>"), SerializeError)
+      << "a day member holds no time of day";
+  Ledger late;
+  late.day = std::chrono::sys_days(std::chrono::year(12000) / 1 / 1);
+  EXPECT_THROW(Stored(late), SerializeError) << "a year a basic date cannot write";
+}
+
+TEST(SaveProcessorXml, TemplateInstancesAreStoredUnderTheirRuleNames) {
+  Wrapped wrapped;
+  wrapped.wrap.value = 4;
+  wrapped.pair = std::make_shared<Pair<std::string, int>>();
+  wrapped.pair->first = "f";
+  wrapped.pair->second = 9;
+  EXPECT_EQ(Stored(wrapped.wrap), "<WrapOfInt32 value=\"4\" />\n");
+  EXPECT_EQ(Stored(*wrapped.pair),
+            "<PairOfStringInt32>\n  <first>f</first>\n  <second>9</second>\n</PairOfStringInt32>\n");
+  EXPECT_NE(engine::meta::Registry::Get().Find("PairOfStringInt32"), nullptr);
+  const Wrapped back = Loaded<Wrapped>(Stored(wrapped));
+  EXPECT_EQ(back.wrap.value, 4);
+  ASSERT_NE(back.pair, nullptr);
+  EXPECT_EQ(back.pair->first, "f");
+  EXPECT_EQ(back.pair->second, 9);
+  SaveProcessorXml in(Stored(*wrapped.pair), std::nullopt);
+  EXPECT_EQ((in.LoadObject<Pair<std::string, int>>()->second), 9);
 }
 
 TEST(SaveProcessorXml, ARequiredMemberNamesItselfAndTheLastTenMembersLoaded) {

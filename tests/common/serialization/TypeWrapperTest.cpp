@@ -118,7 +118,12 @@ TEST(TypeWrapper, TypesThatCannotBeStoredAreRefusedWithTheirName) {
     std::string message;
   } cases[] = {
       {Describe<Clash>(), "Clash: Several members with duplicate known types Bow"},
-      {Describe<Node>(), "Node: the type holds itself through its members and cannot be stored"},
+      {Describe<Unstorable>(),
+       "Unstorable.tags: std::set<int, std::less<int>, std::allocator<int> > is not a registered "
+       "type, so the member cannot be stored"},
+      {Describe<std::vector<UnstorableInMap>>(),
+       "UnstorableInMap.tagsByName: std::set<int, std::less<int>, std::allocator<int> > is not a "
+       "registered type, so the member cannot be stored"},
   };
   for (const Case& c : cases) {
     for (int attempt = 0; attempt < 2; ++attempt) {  // and nothing half-made stays behind

@@ -48,6 +48,9 @@ TEST_F(SceneFiles, LoadSceneBuildsTheSceneFromItsFile) {
 }
 
 TEST_F(SceneFiles, ABrokenSceneNamesItsFileAndLeavesTheSceneEmpty) {
+  std::string deep = R"({"objects": [)";
+  for (int i = 0; i < 200; ++i) deep += R"({"name": "a", "children": [)";
+  deep += std::string(200, ']') + "]}";
   struct Case {
     const char* text;
     const char* error;
@@ -67,6 +70,7 @@ TEST_F(SceneFiles, ABrokenSceneNamesItsFileAndLeavesTheSceneEmpty) {
        "\"nobody\""},
       {R"({"objects": [{"template": "Prefabs/Missing"}]})",
        "Scenes/3.json: instance of \"Prefabs/Missing\": Prefabs/Missing.json: file not found"},
+      {deep.c_str(), "Scenes/3.json: lists and objects nest deeper than 256 levels at line 1"},
   };
   for (const Case& c : cases) {
     if (c.text) content.Write("Scenes/3.json", c.text);

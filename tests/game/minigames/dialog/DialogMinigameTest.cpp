@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/meta/Registry.h"
 #include "engine/resources/SceneFiles.h"
@@ -123,14 +124,8 @@ struct BadContentCase {
   const char* message;  // after "Jsons/dialogs.json: "
 };
 
-class DialogContentChecks : public testing::TestWithParam<BadContentCase> {};
-
-TEST_P(DialogContentChecks, TheGameSceneDoesNotLoadAndTheMessageNamesTheFileAndTheField) {
-  engine::Application app;
-  testing_support::TempContent content;
-  engine::resources::InstallSceneSource(app, content.dir());
-  DialogMinigame::DialogMinigame::PhrasesCollection.reset();
-  // A view of two answer buttons and a table of the categories "big" and "small".
+// A view of two answer buttons and a table of the categories "big" and "small".
+void WriteDialogScene(testing_support::TempContent& content) {
   content.Write("Scenes/2.json", R"({"objects": [
       {"name": "View", "id": "view", "components": [
         {"type": "DialogMinigameWidget", "fields": {"answersWidgets": ["a1", "a2"]}}],
@@ -139,6 +134,16 @@ TEST_P(DialogContentChecks, TheGameSceneDoesNotLoadAndTheMessageNamesTheFileAndT
       {"name": "DialogMinigame", "components": [{"type": "DialogMinigame", "fields": {
         "widget": "view", "rewards": [{"Id": "big", "Score": 1}, {"Id": "small", "Score": 0}]}}]}
     ]})");
+}
+
+class DialogContentChecks : public testing::TestWithParam<BadContentCase> {};
+
+TEST_P(DialogContentChecks, TheGameSceneDoesNotLoadAndTheMessageNamesTheFileAndTheField) {
+  engine::Application app;
+  testing_support::TempContent content;
+  engine::resources::InstallSceneSource(app, content.dir());
+  DialogMinigame::DialogMinigame::PhrasesCollection.reset();
+  WriteDialogScene(content);
   content.Write("Jsons/dialogs.json", GetParam().dialogs);
   try {
     app.scenes().LoadSceneNow(2);
@@ -160,23 +165,57 @@ TEST_P(DialogContentChecks, TheGameSceneDoesNotLoadAndTheMessageNamesTheFileAndT
 #define GROUP(location, phrases) R"({"location": )" #location R"(, "phrases": [)" phrases "]}"
 #define FILE_OF(groups) R"({"locationsPhrases": [)" groups "]}"
 
+TEST(DialogContent, WhatTheFormatAllowsLoads) {
+  engine::Application app;
+  testing_support::TempContent content;
+  engine::resources::InstallSceneSource(app, content.dir());
+  DialogMinigame::DialogMinigame::PhrasesCollection.reset();
+  WriteDialogScene(content);
+  // Only the lists are given; a group without phrases of its own; a category not in the table.
+  content.Write("Jsons/dialogs.json", R"({"locationsPhrases": [
+      {"phrases": [{"answers": [{"reward": "secret"}, {}]}]},
+      {"location": 2, "phrases": []},
+      {"location": 3, "phrases": [{"npcSpeech": "x", "answers": [{"text": "t", "reward": "secret"}]}]}]})");
+  engine::LogCapture log;
+  app.scenes().LoadSceneNow(2);
+  const auto& table = *DialogMinigame::DialogMinigame::PhrasesCollection;
+  const auto& shared = *table.at(0)->GetAllPhrases().at(0);
+  EXPECT_EQ(shared.NpcText, "");
+  EXPECT_EQ(shared.Answers.at(1)->Text(), "");
+  EXPECT_EQ(shared.Answers.at(1)->RewardCategory(), "");
+  EXPECT_EQ(table.at(2)->GetAllPhrases(), table.at(0)->GetAllPhrases()) << "the shared ones serve";
+  EXPECT_EQ(table.at(3)->GetAllPhrases().size(), 2u);
+  std::vector<std::string> warnings;
+  for (const auto& line : log.Lines())
+    if (line.level == engine::LogLevel::Warning) warnings.push_back(line.text);
+  EXPECT_EQ(warnings, (std::vector<std::string>{
+                          "Jsons/dialogs.json: group 0, phrases[0].answers[0].reward: \"secret\" "
+                          "is not a category of the rewards table; its answers are worth 0",
+                          "Jsons/dialogs.json: group 0, phrases[0].answers[1].reward: \"\" is not "
+                          "a category of the rewards table; its answers are worth 0"}))
+      << "each category once";
+  DialogMinigame::DialogMinigame::PhrasesCollection.reset();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     BadInput, DialogContentChecks,
     testing::Values(
         BadContentCase{"Malformed", R"({"locationsPhrases": [)", "JSON syntax error at line 1"},
         BadContentCase{"NoGroupList", R"({"groups": []})", "locationsPhrases: missing"},
-        BadContentCase{"EmptyGroup", FILE_OF(GROUP(0, PHRASE(ANSWER("big"))) "," GROUP(1, "")),
-                       "locationsPhrases[1].phrases: a group needs at least one phrase"},
+        BadContentCase{"NoPhraseForAGroup", FILE_OF(GROUP(0, "") "," GROUP(1, "")),
+                       "locationsPhrases[1].phrases: group 1 has no phrase, and the shared group "
+                       "0 has none either"},
+        BadContentCase{"NoPhraseForAStageWithoutAGroup",
+                       FILE_OF(GROUP(0, "") "," GROUP(1, PHRASE(ANSWER("big")))),
+                       "locationsPhrases: the shared group 0 has no phrase, and stage 2 has no "
+                       "group of its own"},
+        BadContentCase{"NoPhraseList", FILE_OF(R"({"location": 0})"),
+                       "locationsPhrases[0].phrases: missing"},
+        BadContentCase{"MistypedText",
+                       FILE_OF(GROUP(0, R"({"npcSpeech": 5, "answers": [{"reward": "big"}]})")),
+                       "locationsPhrases[0].phrases[0].npcSpeech: expected a text"},
         BadContentCase{"PhraseWithoutAnswers", FILE_OF(GROUP(0, PHRASE(""))),
                        "locationsPhrases[0].phrases[0].answers: a phrase needs at least one"},
-        BadContentCase{"AnswerWithoutText",
-                       FILE_OF(GROUP(0, R"({"npcSpeech": "x", "answers": [{"reward": "big"}]})")),
-                       "locationsPhrases[0].phrases[0].answers[0].text: missing"},
-        BadContentCase{
-            "UnknownRewardCategory",
-            FILE_OF(GROUP(0, PHRASE(ANSWER("big"))) "," GROUP(
-                2, PHRASE(ANSWER("small")) "," PHRASE(ANSWER("big") "," ANSWER("huge")))),
-            "group 2, phrases[1].answers[1].reward: \"huge\" is not a category"},
         BadContentCase{"MoreAnswersThanButtons",
                        FILE_OF(GROUP(0, PHRASE(ANSWER("big") "," ANSWER("big") "," ANSWER("big")))),
                        "group 0, phrases[0].answers: 3 answers, but the dialog view has 2"},
