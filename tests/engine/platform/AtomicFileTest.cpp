@@ -41,11 +41,11 @@ TEST(AtomicFileTest, TheChangeHookHearsEveryCompletedWriteAndKeepAsideOnly) {
   std::vector<fs::path> heard;
   AtomicFile::SetAfterChange([&](const fs::path& path) { heard.push_back(path); });
   AtomicFile::Write(folder / "prefs.json", "{}");
-  AtomicFile::KeepAside(folder / "prefs.json");
+  const fs::path keptAside = AtomicFile::KeepAside(folder / "prefs.json");
   EXPECT_THROW(AtomicFile::Write(folder / "missing" / "Save.save", "x"), fs::filesystem_error);
   AtomicFile::SetAfterChange({});
   AtomicFile::Write(folder / "prefs.json", "{}");
-  EXPECT_EQ(heard, (std::vector<fs::path>{folder / "prefs.json", folder / "prefs.json.corrupt"}));
+  EXPECT_EQ(heard, (std::vector<fs::path>{folder / "prefs.json", keptAside}));
 }
 
 TEST(AtomicFileTest, ReadOfAMissingFileIsNothing) {
