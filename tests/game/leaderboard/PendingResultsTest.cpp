@@ -326,14 +326,14 @@ TEST_F(PendingResultsTest, ABrokenRecordThatCannotBeKeptAsideStaysUntilANewResul
   Prefs::SetInt("pending_score", 800);
   std::filesystem::create_directories(RefusedFile() / "in-the-way");
   engine::LogCapture log;
-  GlobalGameManager& manager = CreateManager();
+  LeaderboardHost& host = CreateClient();
   RunFrames(kAfter);
   EXPECT_EQ(server.Count("user.create"), 0);
   EXPECT_TRUE(AnyLineHolds(log, "it has no e-mail address) nor kept in"));
   EXPECT_TRUE(AnyLineHolds(log, "it stays pending"));
   EXPECT_EQ(Prefs::GetInt("pending_score"), 800);
 
-  manager.leaderboard.SaveCurrentStateToSendLater("me@example.com", 300, "2026-12-23T09:00:00");
+  host.client.SaveCurrentStateToSendLater("me@example.com", 300, "2026-12-23T09:00:00");
   EXPECT_EQ(StoredPending(), (Pending{"me@example.com", 300, "2026-12-23T09:00:00"}));
   EXPECT_TRUE(AnyLineHolds(log, "The pending result null 800 null cannot be sent"));
   EXPECT_TRUE(AnyLineHolds(log, "the new result takes its place"));
