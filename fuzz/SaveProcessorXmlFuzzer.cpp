@@ -1,6 +1,7 @@
 // Loads arbitrary bytes as a stored object graph: malformed XML, unknown type names, values that
 // do not convert and deep nesting must end in an error, never a crash or a hang. A group of
-// shapes holds shapes again, so the graph can nest as deep as the document does.
+// shapes holds shapes again, so the graph can nest as deep as the document does. Whatever loads
+// must store, and what it stores must load back to the same document.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "common/save/SaveProcessorXml.h"
+#include "fuzz/support/FuzzSupport.h"
 #include "common/serialization/SerializeAttribute.h"
 #include "engine/meta/Type.h"
 
@@ -90,19 +92,39 @@ VORN_TYPE(FuzzRoot) {
   t.Field("stamp", &FuzzRoot::stamp, Attrs(SerializeAsAttributeAttribute()));
 }
 
+namespace {
+
+using com::veltorn::common::save::SaveProcessorXml;
+
+std::string Stored(const FuzzRoot& root) {
+  SaveProcessorXml saving(std::nullopt);
+  saving.SaveObject(root);
+  return saving.ToText();
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using com::veltorn::common::save::SaveProcessorXml;
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  FuzzRoot root;
   try {
-    SaveProcessorXml loading(text, std::nullopt);
-    FuzzRoot root;
+    SaveProcessorXml loading(std::string_view(reinterpret_cast<const char*>(data), size),
+                             std::nullopt);
     loading.LoadObject(root);
-    // What loaded must save again.
-    SaveProcessorXml saving(std::nullopt);
-    saving.SaveObject(root);
-    (void)saving.ToText();
   } catch (const std::exception&) {
-    // Bad input is refused with an error; that is the expected outcome.
+    return 0;  // bad input is refused with an error; that is the expected outcome
+  }
+  std::string stored;
+  try {
+    stored = Stored(root);
+  } catch (const std::exception& error) {
+    vorn_fuzz::Broken(std::string("what loaded does not store: ") + error.what());
+  }
+  try {
+    FuzzRoot again;
+    SaveProcessorXml(stored, std::nullopt).LoadObject(again);
+    vorn_fuzz::Require(Stored(again) == stored, "what was stored loads back the same");
+  } catch (const std::exception& error) {
+    vorn_fuzz::Broken(std::string("what was stored does not load: ") + error.what());
   }
   return 0;
 }

@@ -15,6 +15,32 @@ namespace {
 constexpr BindingFlags kAllInstance =
     BindingFlags::Instance | BindingFlags::Public | BindingFlags::NonPublic;
 
+// A composite member loaded from its holder's element rather than from an element of its own.
+const ComplexTypeWrapper* ReadInPlace(const MemberWrapper& member) {
+  if (!member.OmitOuterName || member.IsAttribute() || member.AllowInheritance) return nullptr;
+  if (member.TypeWrapper->Type->kind != engine::meta::TypeKind::Record) return nullptr;
+  return dynamic_cast<const ComplexTypeWrapper*>(member.TypeWrapper);
+}
+
+// Appends to `way` the members read in place that lead from `from` to `target` (".inner.next");
+// false, with `way` as it was, when none do.
+bool FindWayBack(const ComplexTypeWrapper& from, const ComplexTypeWrapper& target,
+                 std::vector<const ComplexTypeWrapper*>& seen, std::string& way) {
+  for (const auto& member : from.Members()) {
+    const ComplexTypeWrapper* inner = ReadInPlace(*member);
+    if (!inner) continue;
+    const std::size_t before = way.size();
+    way += "." + member->Name;
+    if (inner == &target) return true;
+    if (std::ranges::find(seen, inner) == seen.end()) {
+      seen.push_back(inner);
+      if (FindWayBack(*inner, target, seen, way)) return true;
+    }
+    way.resize(before);
+  }
+  return false;
+}
+
 }  // namespace
 
 void ComplexTypeWrapper::Complete() {
@@ -29,6 +55,15 @@ void ComplexTypeWrapper::Complete() {
     if (engine::meta::FindAttribute<OnDeserialize>(ref.method->attributes)) _onDeserialize.push_back(ref);
   }
   CheckKnownTypeClash({});
+  CheckNoEndlessOmittedMembers();
+}
+
+void ComplexTypeWrapper::CheckNoEndlessOmittedMembers() const {
+  std::vector<const ComplexTypeWrapper*> seen{this};
+  std::string way;
+  if (FindWayBack(*this, *this, seen, way))
+    throw SerializeError(Name() + way + ": members that omit their outer name lead back to " +
+                         Name() + ", so loading it would never end");
 }
 
 void ComplexTypeWrapper::CheckKnownTypeClash(std::vector<std::string> names) const {

@@ -32,6 +32,9 @@ class ComplexTypeWrapper : public TypeWrapper {
  protected:
   // Members that omit their outer name and allow inheritance must not share a known type name.
   void CheckKnownTypeClash(std::vector<std::string> names) const;
+  // A member that omits its outer name is read from its holder's own element; one that leads back
+  // to this type that way would be loaded again and again from that element.
+  void CheckNoEndlessOmittedMembers() const;
 
  private:
   void CallMarked(const std::vector<util::MethodRef>& methods, save::SaveProcessor& processor,

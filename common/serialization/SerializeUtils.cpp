@@ -260,7 +260,8 @@ void SerializeUtils::FromText(const TypeDesc& type, Value& value, const std::str
       if (const auto [stop, error] = std::from_chars(text.data(), end, number);
           !text.empty() && error == std::errc{} && stop == end) {
         type.fromNumber(p, number);
-        return;
+        // A number the enumeration's underlying type cannot hold would wrap to another value.
+        if (type.toNumber(p) == number) return;
       }
       throw SerializeError("Requested value '" + text + "' was not found in " + type.ShortName());
     }

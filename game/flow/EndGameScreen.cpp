@@ -1,6 +1,5 @@
 #include "game/flow/EndGameScreen.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -28,7 +27,6 @@
 
 namespace {
 
-constexpr int kMaxStars = 1000;
 constexpr const char* kRunThemes[] = {"MainTheme", "FightMinigameTheme", "BeforeMinigameEnd"};
 
 // The hero, the track and the fight end runs through RunState; this screen carries the end out.
@@ -142,24 +140,9 @@ void EndGameScreen::BookRun() {
   auto* current = engine::FindObjectOfType<GlobalGameManager>();
   if (_isRunBooked || !current) return;
   _isRunBooked = true;
-  GlobalGameManager& manager = *current;
-  ::PlayerStats& stats = manager.PlayerStats;
-  const Settings& settings = GameResources::GetSettings();
-  const int score = stats.CurrentScore();
-
-  const int overallStarsBefore = settings.GetOverallScoreStars(stats.OverallResult());
-  const int overallStarsAfter = settings.GetOverallScoreStars(stats.OverallResult() + score);
-  stats.SetStars(std::clamp(stats.Stars() + overallStarsAfter - overallStarsBefore, 0, kMaxStars));
-  stats.SetOverallResult(stats.OverallResult() + score);
-
-  if (score > stats.BestResult()) {
-    const int bestStars =
-        settings.GetBestScoreStars(score) - settings.GetBestScoreStars(stats.BestResult());
-    stats.SetStars(stats.Stars() + bestStars);
-    stats.SetBestResult(score);
-  }
+  current->record.BookRun(GameResources::GetSettings());
   // Written at once: a scene reload or a closed window follows.
-  manager.Save();
+  current->Save();
 }
 
 // Scene 0 holds the game manager: loading it again made a second manager beside the surviving one,

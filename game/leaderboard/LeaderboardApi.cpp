@@ -10,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Http.h"
 #include "game/leaderboard/BodyForLog.h"
-#include "game/leaderboard/LeaderboardClient.h"
 #include "game/leaderboard/LeaderboardConfig.h"
 #include "game/leaderboard/UnconfiguredServer.h"
 #include "game/leaderboard/User.h"
@@ -117,11 +116,6 @@ std::string JsonString(const std::string& text) {
   return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-int TodayBestScore() {
-  const LeaderboardClient* client = LeaderboardClient::Current();
-  return client ? client->savedData.GetTodayBestScore() : 0;
-}
-
 // Reads `count` ASCII digits at `at`; -1 when any is not a digit.
 int Digits(std::string_view text, size_t at, size_t count) {
   int value = 0;
@@ -185,18 +179,11 @@ void LeaderboardApi::GetNeighbors(const std::string& email, int score, const std
            std::move(failcallback));
 }
 
-void LeaderboardApi::GetNeighborsToday(const Leaderboard::User& user, TextCallback callback,
-                                       Callback failcallback) {
-  GetNeighborsToday(user.Email, 0, {}, std::move(callback), std::move(failcallback));
-}
-
-void LeaderboardApi::GetNeighborsToday(const std::string& email, int /*score*/,
-                                       const std::string& /*date*/, TextCallback callback,
-                                       Callback failcallback) {
-  const int todayScore = TodayBestScore();
-  engine::Log::Infof("trying to get neighbors today, score is {}", todayScore);
-  const std::string path =
-      fmt::format("user.neighbors.today?todayscore={}&email={}", todayScore, PercentEncoded(email));
+void LeaderboardApi::GetNeighborsToday(const std::string& email, int todayBestScore,
+                                       TextCallback callback, Callback failcallback) {
+  engine::Log::Infof("trying to get neighbors today, score is {}", todayBestScore);
+  const std::string path = fmt::format("user.neighbors.today?todayscore={}&email={}",
+                                       todayBestScore, PercentEncoded(email));
   Exchange(Request("POST", path, Headers::Json), NeighboursArrived, true, std::move(callback),
            std::move(failcallback));
 }

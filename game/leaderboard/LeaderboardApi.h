@@ -54,10 +54,8 @@ class LeaderboardApi {
                            Callback failcallback);
   static void GetNeighbors(const std::string& email, int score, const std::string& date,
                            TextCallback callback, Callback failcallback);
-  static void GetNeighborsToday(const Leaderboard::User& user, TextCallback callback,
-                                Callback failcallback);
-  // `score` and `date` are not sent: the server gets today's best from the local record.
-  static void GetNeighborsToday(const std::string& email, int score, const std::string& date,
+  // The server places the player by `todayBestScore`, the best of the day the device has booked.
+  static void GetNeighborsToday(const std::string& email, int todayBestScore,
                                 TextCallback callback, Callback failcallback);
 
   static DateTime GetDate();

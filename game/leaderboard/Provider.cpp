@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/leaderboard/BodyForLog.h"
-#include "game/leaderboard/LeaderboardClient.h"
 #include "game/leaderboard/UserJson.h"
 
 namespace Leaderboard {
@@ -31,11 +30,6 @@ long IndexOf(const std::vector<std::shared_ptr<User>>& list, const std::shared_p
   return found == list.end() ? -1 : static_cast<long>(found - list.begin());
 }
 
-int SavedTodayBestScore() {
-  const LeaderboardClient* client = LeaderboardClient::Current();
-  return client ? client->savedData.savedTodayBestScore : 0;
-}
-
 // A body the composition cannot use ends the request as a failure, so the panel leaves its
 // loading view.
 void ReportUnreadable(const std::exception& error, const std::string& body,
@@ -49,19 +43,21 @@ void ReportUnreadable(const std::exception& error, const std::string& body,
 
 void Provider::GetTopData(const std::string& email, int score, OnRecivedData onRecivedData,
                           OnFailToReciveData onFailToReciveData) {
-  ComposeTop(email, score, false, std::move(onRecivedData), std::move(onFailToReciveData));
+  ComposeTop(email, score, std::nullopt, std::move(onRecivedData), std::move(onFailToReciveData));
 }
 
-void Provider::GetTodayTopData(const std::string& email, int score, OnRecivedData onRecivedData,
+void Provider::GetTodayTopData(const std::string& email, int score, int todayBestScore,
+                               OnRecivedData onRecivedData,
                                OnFailToReciveData onFailToReciveData) {
   engine::Log::Infof("Requesting Top10 Today {} {}", email, score);
-  ComposeTop(email, score, true, std::move(onRecivedData), std::move(onFailToReciveData));
+  ComposeTop(email, score, todayBestScore, std::move(onRecivedData),
+             std::move(onFailToReciveData));
 }
 
-void Provider::ComposeTop(const std::string& email, int score, bool today,
+void Provider::ComposeTop(const std::string& email, int score, std::optional<int> todayBestScore,
                           OnRecivedData onRecivedData, OnFailToReciveData onFailToReciveData) {
   auto data = std::make_shared<LeaderboardData>();
-  auto received = [email, score, today, data, onRecivedData,
+  auto received = [email, score, todayBestScore, data, onRecivedData,
                    onFailToReciveData](const std::string& body) {
     std::vector<std::shared_ptr<User>> users;
     try {
@@ -72,18 +68,27 @@ void Provider::ComposeTop(const std::string& email, int score, bool today,
     engine::Log::Info(BodyForLog(body));
     SortByScore(users);
     CutTo(users, kTopRows);
-    if (today) engine::Log::Infof("Inserting player in Top10 Today {} {}", email, score);
+    if (todayBestScore) engine::Log::Infof("Inserting player in Top10 Today {} {}", email, score);
     data->top.insert(data->top.end(), users.begin(), users.end());
-    if (!today) engine::Log::Infof("Inserting player in Top10 {} {}", email, score);
+    if (!todayBestScore) engine::Log::Infof("Inserting player in Top10 {} {}", email, score);
     data->player = InsertPlayer(email, score, data->top);
-    const NeighboursCall neighbours = today ? NeighboursCall(&LeaderboardApi::GetNeighborsToday)
-                                            : NeighboursCall(&LeaderboardApi::GetNeighbors);
+    NeighboursCall neighbours = static_cast<void (*)(const User&, LeaderboardApi::TextCallback,
+                                                     LeaderboardApi::Callback)>(
+        &LeaderboardApi::GetNeighbors);
+    if (todayBestScore) {
+      neighbours = [todayBest = *todayBestScore](const User& player,
+                                                 LeaderboardApi::TextCallback callback,
+                                                 LeaderboardApi::Callback failcallback) {
+        LeaderboardApi::GetNeighborsToday(player.Email, todayBest, std::move(callback),
+                                          std::move(failcallback));
+      };
+    }
     CheckIfPlayerInTopNew(onRecivedData, onFailToReciveData, neighbours, data);
   };
   auto failed = [onFailToReciveData] {
     if (onFailToReciveData) onFailToReciveData();
   };
-  if (today) {
+  if (todayBestScore) {
     LeaderboardApi::GetTop10Today(std::move(received), std::move(failed));
   } else {
     LeaderboardApi::GetTop10(std::move(received), std::move(failed));
@@ -138,8 +143,7 @@ std::shared_ptr<User> Provider::InsertPlayer(const std::string& email, int score
   auto created = std::make_shared<User>(email, score);
   list.push_back(created);
   SortByScore(list);
-  engine::Log::Infof("PLayer in top not exist, creating, score - {}, top today - {}",
-                     created->Score, SavedTodayBestScore());
+  engine::Log::Infof("PLayer in top not exist, creating, score - {}", created->Score);
   return created;
 }
 

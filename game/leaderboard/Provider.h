@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,8 @@ class Provider {
  public:
   using OnRecivedData = std::function<void(std::shared_ptr<LeaderboardData>)>;
   using OnFailToReciveData = std::function<void()>;
-  using NeighboursCall = void (*)(const User&, LeaderboardApi::TextCallback,
-                                  LeaderboardApi::Callback);
+  using NeighboursCall =
+      std::function<void(const User&, LeaderboardApi::TextCallback, LeaderboardApi::Callback)>;
 
   static constexpr int kTopRows = 10;
   // The rows the panel shows around a player below the top: the one above, his own, the one
@@ -28,8 +29,9 @@ class Provider {
   // Ends in exactly one of the two callbacks; a body that does not parse counts as a failure.
   void GetTopData(const std::string& email, int score, OnRecivedData onRecivedData,
                   OnFailToReciveData onFailToReciveData);
-  void GetTodayTopData(const std::string& email, int score, OnRecivedData onRecivedData,
-                       OnFailToReciveData onFailToReciveData);
+  // `todayBestScore` places the player among the rows around him.
+  void GetTodayTopData(const std::string& email, int score, int todayBestScore,
+                       OnRecivedData onRecivedData, OnFailToReciveData onFailToReciveData);
 
   // Appends the rows of the text resource "Jsons/fakePlayers" to `top`. Placeholder rows for
   // designers; the game's own flow does not show them.
@@ -37,7 +39,8 @@ class Provider {
 
  private:
   // Completions may outlive the provider, so nothing below touches its instance.
-  static void ComposeTop(const std::string& email, int score, bool today,
+  // `todayBestScore` is set for today's list.
+  static void ComposeTop(const std::string& email, int score, std::optional<int> todayBestScore,
                          OnRecivedData onRecivedData, OnFailToReciveData onFailToReciveData);
   static void CheckIfPlayerInTopNew(OnRecivedData onRecivedData,
                                     OnFailToReciveData onFailToReciveData, NeighboursCall apiCall,

@@ -1,12 +1,20 @@
 #include "game/progression/PlayerRecord.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "game/base/Settings.h"
 #include "game/progression/PlayerStatsSave.h"
+
+namespace {
+
+constexpr int kMaxStars = 1000;
+
+}  // namespace
 
 PlayerRecord::~PlayerRecord() {
   if (_current == this) _current = nullptr;
@@ -39,6 +47,21 @@ void PlayerRecord::KeepCopyBeforeUpdate(const std::string& bytes) const {
                           copy.string());
   } catch (const std::exception& e) {
     engine::Log::Errorf("Could not keep the save as it was in {}: {}", copy.string(), e.what());
+  }
+}
+
+void PlayerRecord::BookRun(const Settings& settings) {
+  const int score = stats.CurrentScore();
+  const int overallStarsBefore = settings.GetOverallScoreStars(stats.OverallResult());
+  const int overallStarsAfter = settings.GetOverallScoreStars(stats.OverallResult() + score);
+  stats.SetStars(std::clamp(stats.Stars() + overallStarsAfter - overallStarsBefore, 0, kMaxStars));
+  stats.SetOverallResult(stats.OverallResult() + score);
+
+  if (score > stats.BestResult()) {
+    const int bestStars =
+        settings.GetBestScoreStars(score) - settings.GetBestScoreStars(stats.BestResult());
+    stats.SetStars(stats.Stars() + bestStars);
+    stats.SetBestResult(score);
   }
 }
 

@@ -133,6 +133,16 @@ VORN_TYPE(serial_fixtures::Unstorable) {
 VORN_TYPE(serial_fixtures::UnstorableInMap) {
   t.Field("tagsByName", &UnstorableInMap::tagsByName, Attrs(SerializeDataAttribute()));
 }
+VORN_TYPE(serial_fixtures::EndlessNode) {
+  t.Field("value", &EndlessNode::value, Attrs(SerializeDataAttribute()));
+  t.Field("more", &EndlessNode::more, Attrs(SerializeDataAttribute(FieldOmitName::True)));
+}
+VORN_TYPE(serial_fixtures::EndlessInner) {
+  t.Field("outer", &EndlessInner::outer, Attrs(SerializeDataAttribute(FieldOmitName::True)));
+}
+VORN_TYPE(serial_fixtures::EndlessOuter) {
+  t.Field("inner", &EndlessOuter::inner, Attrs(SerializeDataAttribute(FieldOmitName::True)));
+}
 
 VORN_TYPE(serial_fixtures::Tagged) {
   t.Field("id", &Tagged::id, Attrs(SerializeAsAttributeAttribute()));

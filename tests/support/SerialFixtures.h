@@ -174,6 +174,20 @@ struct UnstorableInMap {
   std::map<std::string, std::set<int>> tagsByName;
 };
 
+// Types whose members omit their outer name and lead back to the type: the loader would create
+// one inside the other without end.
+struct EndlessNode {
+  int value = 0;
+  std::shared_ptr<EndlessNode> more;
+};
+struct EndlessOuter;
+struct EndlessInner {
+  std::shared_ptr<EndlessOuter> outer;
+};
+struct EndlessOuter {
+  EndlessInner inner;
+};
+
 struct Tagged {
   int id = 0;
   int score = 0;

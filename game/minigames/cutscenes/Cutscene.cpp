@@ -1,5 +1,7 @@
 #include "game/minigames/cutscenes/Cutscene.h"
 
+#include <utility>
+
 #include "engine/core/World.h"
 #include "engine/meta/Type.h"
 #include "engine/physics/Collider2D.h"
@@ -8,7 +10,6 @@
 #include "game/base/Settings.h"
 #include "game/run/hero/TrickController.h"
 #include "game/run/hero/VornController.h"
-#include "game/minigames/fight/Minigame.h"
 #include "game/run/track/BarrelEmmiter.h"
 #include "game/run/track/Bonus.h"
 #include "game/run/track/EnemyController.h"
@@ -39,7 +40,8 @@ void Cutscene::OnCreate() {
   _animator = GetComponent<engine::Animator>();
 }
 
-void Cutscene::StartFightCutscene() {
+void Cutscene::StartFightCutscene(std::function<void()> onEnd) {
+  _onFightCutsceneEnd = std::move(onEnd);
   VornController& hero = *VornController::Instance();
   hero.IsInputWorking = false;
   hero.HoldRun();
@@ -72,7 +74,7 @@ void Cutscene::StopFightCutscene() {
     heroAnimator->SetEnabled(true);
   if (engine::Animator* van = VanAnimator()) van->SetTrigger("NormalIdle");
   ScreenSwitcher::Instance()->ShowGameplay();
-  if (Minigame* fight = engine::FindObjectOfType<Minigame>()) fight->StartMiniGame();
+  if (std::function<void()> onEnd = std::exchange(_onFightCutsceneEnd, {})) onEnd();
   const engine::Vec3 at = hero.transform().position();
   hero.transform().SetPosition({at.x, _lastVornY, at.z});
   TrickController& trick = *TrickController::Instance();
@@ -107,7 +109,6 @@ void Cutscene::SetTrigger(const char* trigger) {
 
 VORN_TYPE(Cutscene) {
   t.Base<engine::Component>();
-  t.Method("StartFightCutscene", &Cutscene::StartFightCutscene);
   t.Method("StopFightCutscene", &Cutscene::StopFightCutscene);
   t.Method("PlayVornAttackAnim", &Cutscene::PlayVornAttackAnim);
   t.Method("PlayCarCrashAnim", &Cutscene::PlayCarCrashAnim);

@@ -1,7 +1,9 @@
 // Stages the short scenes of a run on its own animator: the fight cutscene (the hero attacks the
-// van, the van crashes, the fight opens) and the opening of the shawarma run. Freezes the track
-// while the fight cutscene plays and restores it afterwards.
+// van, the van crashes) and the opening of the shawarma run. Freezes the track while the fight
+// cutscene plays and restores it afterwards; whoever started it hears of its end.
 #pragma once
+
+#include <functional>
 
 #include "engine/animation/Animator.h"
 #include "game/base/Singleton.h"
@@ -13,7 +15,8 @@ class Cutscene : public Singleton<Cutscene> {
 
   void OnCreate() override;
 
-  void StartFightCutscene();
+  // `onEnd` runs once the clip has given the track back (the fight starts there).
+  void StartFightCutscene(std::function<void()> onEnd);
   void StopFightCutscene();
   // Events of the fight cutscene's clip.
   void PlayVornAttackAnim();
@@ -23,4 +26,6 @@ class Cutscene : public Singleton<Cutscene> {
 
  private:
   void SetTrigger(const char* trigger);
+
+  std::function<void()> _onFightCutsceneEnd;
 };

@@ -119,7 +119,7 @@ engine::Routine Minigame::ActivateMinigame() {
   while (true) {
     const VornController* hero = VornController::Instance();
     if (hero && hero->CurrentLoopDistanceProgress.State() >= runDistance && ChaseInPlay()) {
-      Cutscene::Instance()->StartFightCutscene();
+      StartFightCutscene();
       co_return;
     }
     co_await engine::NextFrame();
@@ -135,7 +135,14 @@ void Minigame::OnTriggerEnter2D(engine::Collider2D& other) {
       !other.gameObject().GetComponentInParent<VornController>())
     return;
   if (engine::Collider2D* own = OwnCollider()) own->SetEnabled(false);
-  Cutscene::Instance()->StartFightCutscene();
+  StartFightCutscene();
+}
+
+// The fight opens when its cutscene ends, unless the scene has gone by then.
+void Minigame::StartFightCutscene() {
+  Cutscene::Instance()->StartFightCutscene([fight = engine::Ref<Minigame>(this)] {
+    if (Minigame* live = fight.Get()) live->StartMiniGame();
+  });
 }
 
 void Minigame::StartMiniGame() {

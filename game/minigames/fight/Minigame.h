@@ -88,6 +88,7 @@ class Minigame : public engine::Component {
 
  private:
   static bool ChaseInPlay();
+  void StartFightCutscene();
   engine::Routine ActivateMinigame();
   engine::Routine StopEndAnimationAfterDelay();
   void ChainHit(engine::Vec2 position);

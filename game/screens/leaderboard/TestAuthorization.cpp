@@ -107,6 +107,7 @@ void TestAuthorization::InitializeLeaderboard() {
         self->leaderboardProvider.GetTodayTopData(
             self->leaderboardSavedData->savedEmail,
             LeaderboardClient::Current()->savedData.savedTodayBestScore,
+            LeaderboardClient::Current()->savedData.GetTodayBestScore(),
             [self, all](std::shared_ptr<Leaderboard::LeaderboardData> today) {
               if (self) self->ShowLeaderboard(*all, *today);
             },

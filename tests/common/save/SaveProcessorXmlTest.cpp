@@ -186,6 +186,7 @@ TEST(SaveProcessorXml, BadDocumentsGiveTheirErrors) {
       {"<Hero><level></level></Hero>", "Cannot convert \"\" to Int32"},
       {"<Hero><level>99999999999</level></Hero>", "Cannot convert \"99999999999\" to Int32"},
       {"<Basics mood='angry'/>", "Requested value 'angry' was not found in Mood"},
+      {"<Basics mood='4294967298'/>", "Requested value '4294967298' was not found in Mood"},
       {"<Basics><flag>yes</flag></Basics>", "Cannot convert \"yes\" to Boolean"},
       {"<Needy where='1'><must>1</must></Needy>", "ComplexTypeWrapper: Can't load as attribute : "},
   };

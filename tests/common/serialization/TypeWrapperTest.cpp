@@ -124,6 +124,12 @@ TEST(TypeWrapper, TypesThatCannotBeStoredAreRefusedWithTheirName) {
       {Describe<std::vector<UnstorableInMap>>(),
        "UnstorableInMap.tagsByName: std::set<int, std::less<int>, std::allocator<int> > is not a "
        "registered type, so the member cannot be stored"},
+      {Describe<EndlessNode>(),
+       "EndlessNode.more: members that omit their outer name lead back to EndlessNode, so loading "
+       "it would never end"},
+      {Describe<EndlessInner>(),
+       "EndlessInner.outer.inner: members that omit their outer name lead back to EndlessInner, so "
+       "loading it would never end"},
   };
   for (const Case& c : cases) {
     for (int attempt = 0; attempt < 2; ++attempt) {  // and nothing half-made stays behind

@@ -69,7 +69,7 @@ void Start(Operation operation, std::optional<Outcome>& outcome) {
     case Operation::Neighbors:
       return LeaderboardApi::GetNeighbors(user, text, fail);
     case Operation::NeighborsToday:
-      return LeaderboardApi::GetNeighborsToday(user, text, fail);
+      return LeaderboardApi::GetNeighborsToday(user.Email, 0, text, fail);
   }
 }
 
@@ -205,13 +205,11 @@ TEST_F(LeaderboardApiRules, SendsTheCredentialAndTheResultRecord) {
 }
 
 TEST_F(LeaderboardApiRules, NeighboursTodayCarryTodaysBestAndTheAddressUnchanged) {
-  GlobalGameManager& manager = CreateManager();
-  manager.leaderboardSavedData.UpdateData(1200, LeaderboardApi::GetStringDate());
   server.Script("user.neighbors.today", {200, "[[]]"});
   std::optional<Outcome> outcome;
   const std::string address = "a&b=c+d#e%f g@x.io";
   LeaderboardApi::GetNeighborsToday(
-      User(address, 99999),
+      address, 1200,
       [&](const std::string& body) {
         outcome = Outcome{true, body};
       },
@@ -274,7 +272,7 @@ TEST_F(LeaderboardApiWire, NeighboursSendTheUsersOwnRecord) {
 
 TEST_F(LeaderboardApiWire, NeighboursTodayEncodeTheAddressAsAQueryValue) {
   const std::string request =
-      Capture([] { LeaderboardApi::GetNeighborsToday("a&b=c+d#e@x.io", 7, "whatever", {}, {}); });
+      Capture([] { LeaderboardApi::GetNeighborsToday("a&b=c+d#e@x.io", 0, {}, {}); });
   EXPECT_TRUE(request.starts_with(
       "POST /api/users/user.neighbors.today?todayscore=0&email=a%26b%3Dc%2Bd%23e%40x.io "
       "HTTP/1.1\r\n"))

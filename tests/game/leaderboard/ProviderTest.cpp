@@ -55,7 +55,7 @@ class ProviderTest : public LeaderboardTest {
     };
     Provider provider;
     if (today) {
-      provider.GetTodayTopData(email, score, received, failed);
+      provider.GetTodayTopData(email, score, score, received, failed);
     } else {
       provider.GetTopData(email, score, received, failed);
     }

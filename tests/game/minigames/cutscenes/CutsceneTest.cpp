@@ -1,5 +1,5 @@
 // The fight cutscene around a run: what it freezes when it starts, and what it gives back when
-// it ends and the fight begins.
+// it ends and tells its starter.
 #include "game/minigames/cutscenes/Cutscene.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +34,10 @@ struct CutsceneTest : testing::Test {
     coin.AddComponent<Bonus>();
     scene.run().RunFrame();
   }
+  int ends = 0;  // how often the cutscene reported its end
+  void Start() {
+    scene.cutscene().StartFightCutscene([this] { ++ends; });
+  }
   bool HasCollider(const char* name) {
     return engine::FindObject(name)->GetComponent<engine::Collider2D>() != nullptr;
   }
@@ -42,7 +46,7 @@ struct CutsceneTest : testing::Test {
 TEST_F(CutsceneTest, StartingTheFightCutsceneFreezesTheTrackAndMakesTheRoadHarmless) {
   AddRoadObjects();
   AudioManager::Instance()->Play("ShawarmaRunElectricNoise");
-  scene.cutscene().StartFightCutscene();
+  Start();
   scene.run().RunFrame();
   EXPECT_FALSE(hero.IsInputWorking);
   EXPECT_FALSE(hero.CanCrash);
@@ -61,7 +65,7 @@ TEST_F(CutsceneTest, StartingTheFightCutsceneFreezesTheTrackAndMakesTheRoadHarml
 // during the cutscene is not missed money, which could otherwise end the run there.
 TEST_F(CutsceneTest, CoinsLeftOnTheRoadAreNotMissedMoney) {
   AddRoadObjects();
-  scene.cutscene().StartFightCutscene();
+  Start();
   engine::Destroy(*engine::FindObject("Coin"));
   scene.run().RunFrame();
   EXPECT_EQ(hero.LostMoney.State(), 0);
@@ -70,16 +74,16 @@ TEST_F(CutsceneTest, CoinsLeftOnTheRoadAreNotMissedMoney) {
 TEST_F(CutsceneTest, TheWebVersionLeavesTheRoadsCollidersOn) {
   scene.run().settings().IsWebVersion = true;
   AddRoadObjects();
-  scene.cutscene().StartFightCutscene();
+  Start();
   scene.run().RunFrame();
   scene.run().settings().IsWebVersion = false;
   EXPECT_TRUE(HasCollider("Cone"));
   EXPECT_TRUE(HasCollider("Coin"));
 }
 
-TEST_F(CutsceneTest, TheCutscenesEndPutsTheHeroBackAtHisHeightAndStartsTheFight) {
+TEST_F(CutsceneTest, TheCutscenesEndPutsTheHeroBackAtHisHeightAndReportsTheEndOnce) {
   const engine::Vec3 before = hero.transform().position();
-  scene.cutscene().StartFightCutscene();
+  Start();
   hero.transform().SetPosition({before.x + 1, before.y + 2.5f, before.z});  // the clip's doing
   scene.cutscene().StopFightCutscene();
   EXPECT_FLOAT_EQ(hero.transform().position().y, before.y);
@@ -88,8 +92,10 @@ TEST_F(CutsceneTest, TheCutscenesEndPutsTheHeroBackAtHisHeightAndStartsTheFight)
   EXPECT_FALSE(hero.isTrick);
   EXPECT_FALSE(hero.IsInputWorking) << "the dialog's end gives the controls back";
   EXPECT_TRUE(BarrelEmmiter::Instance()->isSpawning);
-  EXPECT_TRUE(Minigame::IsMinigame);
-  EXPECT_TRUE(scene.group("Minigame").activeSelf());
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(Minigame::IsMinigame) << "the fight is its starter's to open";
+  scene.cutscene().StopFightCutscene();
+  EXPECT_EQ(ends, 1) << "an end without a new start is not reported again";
 }
 
 TEST_F(CutsceneTest, TheCrashStopsTheHeroAndTheDoorIsHeard) {
@@ -99,13 +105,13 @@ TEST_F(CutsceneTest, TheCrashStopsTheHeroAndTheDoorIsHeard) {
   EXPECT_TRUE(scene.Playing("KnockOutDoor"));
 }
 
-TEST_F(CutsceneTest, TheFightCutscenesClipEndsInTheFight) {
-  scene.cutscene().StartFightCutscene();
+TEST_F(CutsceneTest, TheFightCutscenesClipReportsItsEnd) {
+  Start();
   scene.run().RunSeconds(2);
   EXPECT_EQ(hero.SpeedMultiplyer, 0) << "the van has crashed";
-  EXPECT_FALSE(Minigame::IsMinigame);
+  EXPECT_EQ(ends, 0);
   scene.run().RunSeconds(1);
-  EXPECT_TRUE(Minigame::IsMinigame);
+  EXPECT_EQ(ends, 1);
 }
 
 TEST_F(CutsceneTest, TheShawarmaRunsStartPlaysItsOpeningAndTheHerosClipStillResumesTheRun) {

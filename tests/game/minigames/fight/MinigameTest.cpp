@@ -210,6 +210,17 @@ TEST_F(MinigameTest, BeatingTheRobberWinsAndSendsTheHeroBackToTheRoad) {
   EXPECT_TRUE(scene.group("Intro").activeSelf());
 }
 
+TEST_F(MinigameTest, TheLoopsDistancePlaysTheCutsceneAndItsEndOpensTheFight) {
+  scene.run().hero().CurrentLoopDistanceProgress.SetState(
+      static_cast<float>(scene.run().settings().RunDistance));
+  scene.run().RunFrame();
+  EXPECT_TRUE(scene.group("Intro").activeSelf());
+  EXPECT_FALSE(Minigame::IsMinigame);
+  scene.run().RunSeconds(3);
+  EXPECT_TRUE(Minigame::IsMinigame);
+  EXPECT_TRUE(scene.group("Minigame").activeSelf());
+}
+
 // The van getting away or the last missed coin may end the run in the frame the loop's distance
 // is reached: the result screen stays, with no cutscene frozen over it.
 TEST_F(MinigameTest, ARunThatHasEndedStartsNoFight) {
