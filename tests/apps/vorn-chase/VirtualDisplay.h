@@ -101,7 +101,8 @@ class DisplayClaim {
 class VirtualDisplay {
  public:
   VirtualDisplay(const std::filesystem::path& folder, int width, int height) : _folder(folder) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // As long as the tests wait for a screen: a loaded machine starts the two slowly.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     // A number another server took between the check and the start makes this one exit: the
     // next number is tried.
     while (_name.empty() && _claim.Next(_claim.number()) &&
@@ -123,8 +124,15 @@ class VirtualDisplay {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
       }
+      if (_name.empty())
+        _problem = "Xvfb :" + number +
+                   (_server->Running() ? " gave no display in time: " : " ended: ") +
+                   LastLine(folder / ("xvfb-" + number + ".err"));
     }
-    if (_name.empty()) return;
+    if (_name.empty()) {
+      if (_problem.empty()) _problem = "no display number is free";
+      return;
+    }
     _windowManager = std::make_unique<ChildProcess>("/usr/bin/openbox", std::vector<std::string>{},
                                                     ChildProcess::Environment{{"DISPLAY", _name}},
                                                     folder / "openbox.out", folder / "openbox.out");
@@ -134,11 +142,18 @@ class VirtualDisplay {
       managed = Run("xdotool get_desktop");
       if (!managed) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    if (!managed) _name.clear();
+    if (!managed) {
+      _problem = "openbox on " + _name +
+                 " did not answer in time: " + LastLine(folder / "openbox.out") + " / " +
+                 LastLine(folder / "x-clients.err");
+      _name.clear();
+    }
   }
 
   // ":N", or empty when the server or its window manager did not start.
   const std::string& name() const { return _name; }
+  // Why there is no display: what the last server or the window manager said.
+  const std::string& problem() const { return _problem; }
 
   // Runs an X client on this display; true when it exited with 0. Its output goes to `out`.
   bool Run(const std::string& command, const std::string& out = "/dev/null") const {
@@ -171,7 +186,16 @@ class VirtualDisplay {
   std::filesystem::path _folder;
   DisplayClaim _claim;  // released after the server has stopped
   std::unique_ptr<ChildProcess> _server;
+  static std::string LastLine(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string line, last;
+    while (std::getline(in, line))
+      if (!line.empty()) last = line;
+    return last;
+  }
+
   std::string _name;
+  std::string _problem;
   std::unique_ptr<ChildProcess> _windowManager;  // stopped before the server
 };
 

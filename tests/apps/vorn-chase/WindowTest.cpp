@@ -123,7 +123,7 @@ class WindowTest : public testing::Test {
 };
 
 TEST_F(WindowTest, APlayerGoesFromTheMenuThroughPauseAndFullscreenToTheResult) {
-  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  ASSERT_FALSE(display.name().empty()) << display.problem();
   std::filesystem::create_directories(data);
   const engine::Vec2 play = PlayButtonInWindow(work.path() / "layout");
   ASSERT_GT(play.x, 0) << "the menu has no play button";
@@ -209,7 +209,7 @@ TEST_F(WindowTest, APlayerGoesFromTheMenuThroughPauseAndFullscreenToTheResult) {
 // Under a window manager the window opens where it was closed, launch after launch, its title bar
 // on the screen: the frame around it does not push it down or right each time.
 TEST_F(WindowTest, TheWindowOpensWhereItWasLeftLaunchAfterLaunch) {
-  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  ASSERT_FALSE(display.name().empty()) << display.problem();
   std::filesystem::create_directories(data);
   json prefs = kPrefs;
   prefs["WindowX"] = 200;
@@ -244,7 +244,7 @@ class SmallScreenWindowTest : public WindowTest {
 // A first launch opens a window smaller than the default, so that it fits the screen with the
 // window manager's frame: its title bar and its bottom edge both on the screen.
 TEST_F(SmallScreenWindowTest, TheFirstWindowFitsTheScreenWithItsFrame) {
-  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  ASSERT_FALSE(display.name().empty()) << display.problem();
   std::filesystem::create_directories(data);
   ChildProcess game(VORN_CHASE_EXE,
                     {"--data-dir", data.string(), "--trace", trace.string(), "--trace-every", "30"},
