@@ -2,7 +2,7 @@
 // the dormant object trees of the templates. Game code uses engine/resources/Resources.h.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <map>
