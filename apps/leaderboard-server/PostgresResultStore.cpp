@@ -24,47 +24,14 @@ best AS (
   SELECT boards.board, $1, added.id, $2, $3
   FROM added, (VALUES ($4::text), ($5::text)) AS boards(board) WHERE $1 <> ''  -- names no player
   ON CONFLICT (board, email) DO UPDATE SET
-    result_id = excluded.result_id, score = excluded.score, post_stamp = excluded.post_stamp
+    result_id = excluded.result_id, score = excluded.score, post_stamp = excluded.post_stamp,
+    changed = pg_current_xact_id()
   WHERE excluded.score > s.score OR (excluded.score = s.score AND excluded.result_id < s.result_id))
 SELECT count(*) FROM added)sql";
 
 const char* const kTop = R"sql(
 SELECT result_id, email, score, post_stamp FROM standings WHERE board = $1::text
 ORDER BY score DESC, result_id LIMIT $2::bigint)sql";
-
-// The player's row with its place, the row above and the row below, in that order of `side`
-// (-1, 0, 1). Each part is a range of the rank index, so the cost is the count of rows above.
-const char* const kAround = R"sql(
-WITH me AS (
-  SELECT result_id, email, score, post_stamp FROM standings
-  WHERE board = $1::text AND email = $2::text),
-place AS (
-  SELECT 1 + (SELECT count(*) FROM standings s WHERE s.board = $1 AND s.score > me.score)
-           + (SELECT count(*) FROM standings s
-              WHERE s.board = $1 AND s.score = me.score AND s.result_id < me.result_id) AS position
-  FROM me)
-SELECT 0 AS side, place.position, me.* FROM me, place
-UNION ALL
-SELECT -1, 0, above.* FROM me, LATERAL (
-  SELECT * FROM (
-    (SELECT result_id, email, score, post_stamp FROM standings s
-     WHERE s.board = $1 AND s.score = me.score AND s.result_id < me.result_id
-     ORDER BY s.result_id DESC LIMIT 1)
-    UNION ALL
-    (SELECT result_id, email, score, post_stamp FROM standings s
-     WHERE s.board = $1 AND s.score > me.score ORDER BY s.score, s.result_id DESC LIMIT 1)) nearest
-  ORDER BY score, result_id DESC LIMIT 1) above
-UNION ALL
-SELECT 1, 0, below.* FROM me, LATERAL (
-  SELECT * FROM (
-    (SELECT result_id, email, score, post_stamp FROM standings s
-     WHERE s.board = $1 AND s.score = me.score AND s.result_id > me.result_id
-     ORDER BY s.result_id LIMIT 1)
-    UNION ALL
-    (SELECT result_id, email, score, post_stamp FROM standings s
-     WHERE s.board = $1 AND s.score < me.score ORDER BY s.score DESC, s.result_id LIMIT 1)) nearest
-  ORDER BY score DESC, result_id LIMIT 1) below
-ORDER BY side)sql";
 
 // PostgreSQL text holds valid UTF-8 without NUL characters only.
 bool IsStorable(std::string_view text) {
@@ -147,19 +114,7 @@ std::vector<Standing> PostgresResultStore::Top(std::string_view board, size_t co
 std::optional<Neighbourhood> PostgresResultStore::Around(std::string_view board,
                                                          std::string_view email) {
   if (!IsStorable(email)) return std::nullopt;  // could never have been stored
-  return _pool.Run([&](PostgresConnection& db) -> std::optional<Neighbourhood> {
-    const PostgresRows rows = db.Query(kAround, {std::string(board), std::string(email)});
-    if (rows.Count() == 0) return std::nullopt;
-    Neighbourhood around;
-    for (int row = 0; row < rows.Count(); ++row) {
-      const std::int64_t side = rows.Int(row, 0);
-      if (side == 0) around.position = rows.Int(row, 1);
-      around.rows.push_back(StandingAt(rows, row, 2));
-    }
-    // The game numbers the rows from the one above the player, so the leader is sent alone.
-    if (around.position == 1) around.rows = {StandingAt(rows, 0, 2)};
-    return around;
-  });
+  return _boards.Around(board, email);
 }
 
 }  // namespace leaderboard_server

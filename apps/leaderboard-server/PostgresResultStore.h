@@ -1,10 +1,12 @@
-// The store of any number of server instances on one PostgreSQL database. Nothing is kept in an
-// instance: every rank is counted by the database from its index, so all instances answer alike.
+// The store of any number of server instances on one PostgreSQL database. The database holds
+// everything; an instance keeps only copies of the boards it ranks on, brought up to date before
+// each answer, so all instances answer alike.
 // Uploads that arrive while a transaction commits go together into the next one, sent in one
 // round trip, so an instance pays one WAL flush for many results.
 #pragma once
 
 #include "apps/leaderboard-server/GroupCommit.h"
+#include "apps/leaderboard-server/PostgresBoards.h"
 #include "apps/leaderboard-server/PostgresPool.h"
 #include "apps/leaderboard-server/ResultStore.h"
 
@@ -26,6 +28,7 @@ class PostgresResultStore final : public ResultStore {
   void CommitGroup(std::span<GroupCommit::Request* const> group);
 
   PostgresPool _pool;
+  PostgresBoards _boards{_pool};
   GroupCommit _uploads{
       [this](std::span<GroupCommit::Request* const> group) { CommitGroup(group); }};
 };

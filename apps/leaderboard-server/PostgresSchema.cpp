@@ -29,6 +29,11 @@ CREATE TABLE standings(
   PRIMARY KEY(board, email));
 CREATE INDEX standings_by_rank ON standings(board, score DESC, result_id);
 )sql",
+    // The transaction that last wrote a row, so an instance can fetch what changed since it looked.
+    R"sql(
+ALTER TABLE standings ADD COLUMN changed xid8 NOT NULL DEFAULT pg_current_xact_id();
+CREATE INDEX standings_by_change ON standings(board, changed);
+)sql",
 };
 
 // Any number shared by every instance; it only has to differ from other applications' locks.

@@ -2,6 +2,7 @@
 
 #include "apps/leaderboard-server/LeaderboardServer.h"
 #include "apps/leaderboard-server/PostgresSchema.h"
+#include "apps/leaderboard-server/ServerTime.h"
 #include "apps/leaderboard-server/SqliteResultStore.h"
 #include "engine/core/Log.h"
 #include "tests/apps/leaderboard-server/TestCertificate.h"
@@ -62,7 +63,13 @@ TEST(PostgresResultStoreTest, TwoInstancesAnswerAlikeAndAsTheSqliteStore) {
     const ResultRecord record{Email(player(random)), score(random),
                               fmt::format("{}T10:00:{:02}", kDays[day(random)], i % 2)};
     PostgresResultStore& through = i % 2 ? first : second;
+    PostgresResultStore& other = i % 2 ? second : first;
     EXPECT_EQ(through.Add(record), sqlite.Add(record)) << i;
+    // The other instance ranks on its copy of the board: it must see the upload at once.
+    for (const std::string_view board : {ResultStore::kAllTime, DayOfStamp(record.postStamp)}) {
+      EXPECT_EQ(Show(other.Around(board, record.email)), Show(sqlite.Around(board, record.email)))
+          << i << " " << board;
+    }
   }
 
   std::vector<std::string> boards(std::begin(kDays), std::end(kDays));
@@ -185,6 +192,26 @@ TEST(PostgresResultStoreTest, InstancesStartingTogetherMigrateOnce) {
   EXPECT_EQ(started, 4);
   EXPECT_EQ(cluster.Sql(name, "SELECT version FROM leaderboard_schema"),
             std::to_string(LatestPostgresSchemaVersion()));
+}
+
+TEST(PostgresResultStoreTest, ADatabaseOfTheFirstVersionIsUpgradedAndItsPlayersRanked) {
+  PostgresCluster& cluster = SharedPostgresCluster();
+  const std::string name = cluster.CreateDatabase();
+  {
+    PostgresResultStore store(cluster.Uri(name), 1);
+    for (int i = 0; i < 3; ++i) store.Add({Email(i), 10 * i, "2026-12-23T10:00:00"});
+  }
+  cluster.Sql(name,
+              "DROP INDEX standings_by_change; ALTER TABLE standings DROP COLUMN changed; "
+              "UPDATE leaderboard_schema SET version = 1");
+
+  PostgresResultStore store(cluster.Uri(name), 1);
+  EXPECT_EQ(cluster.Sql(name, "SELECT version FROM leaderboard_schema"),
+            std::to_string(LatestPostgresSchemaVersion()));
+  EXPECT_EQ(Show(store.Around(ResultStore::kAllTime, Email(1))),
+            (Shown{{2, Email(2)}, {2, Email(1)}, {2, Email(0)}}));
+  store.Add({Email(0), 30, "2026-12-23T11:00:00"});
+  EXPECT_EQ(Show(store.Around(ResultStore::kAllTime, Email(0))), (Shown{{1, Email(0)}}));
 }
 
 // The game's side of an upload: it sends until a 302 comes, whatever else answers meanwhile.
