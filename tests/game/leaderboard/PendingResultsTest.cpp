@@ -320,6 +320,25 @@ TEST_F(PendingResultsTest, ANewResultReplacesABrokenRecordThatIsKeptAside) {
   EXPECT_EQ(RefusedLines()[0]["Score"], 800);
 }
 
+// While the refused results cannot be written a broken record stays where it is, never sent; a
+// new result that can be stored still takes its place, and the log says what was lost.
+TEST_F(PendingResultsTest, ABrokenRecordThatCannotBeKeptAsideStaysUntilANewResultComes) {
+  Prefs::SetInt("pending_score", 800);
+  std::filesystem::create_directories(RefusedFile() / "in-the-way");
+  engine::LogCapture log;
+  LeaderboardHost& host = CreateClient();
+  RunFrames(kAfter);
+  EXPECT_EQ(server.Count("user.create"), 0);
+  EXPECT_TRUE(AnyLineHolds(log, "it has no e-mail address) nor kept in"));
+  EXPECT_TRUE(AnyLineHolds(log, "it stays pending"));
+  EXPECT_EQ(Prefs::GetInt("pending_score"), 800);
+
+  host.client.SaveCurrentStateToSendLater("me@example.com", 300, "2026-12-23T09:00:00");
+  EXPECT_EQ(StoredPending(), (Pending{"me@example.com", 300, "2026-12-23T09:00:00"}));
+  EXPECT_TRUE(AnyLineHolds(log, "The pending result null 800 null cannot be sent"));
+  EXPECT_TRUE(AnyLineHolds(log, "the new result takes its place"));
+}
+
 TEST_F(PendingResultsTest, NothingStoredMeansNoResendAtStartUp) {
   engine::LogCapture log;
   CreateClient();

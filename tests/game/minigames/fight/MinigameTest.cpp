@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -273,11 +274,14 @@ TEST_F(MinigameTest, LeavingTheSceneInTheMiddleOfAFightEndsIt) {
   EXPECT_FALSE(Minigame::IsMinigame);
 }
 
-TEST_F(MinigameTest, TheCountdownShowsSecondsAndHundredths) {
+TEST_F(MinigameTest, TheCountdownShowsSecondsAndTwoDigitsOfHundredths) {
   scene.StartFight();
-  fight.stayTime = 12.5f + engine::kFixedStepSeconds;
-  scene.run().RunFrame();
-  EXPECT_EQ(text(fight._fightDurationCountDownTM), "12:50");
+  const std::pair<float, const char*> cases[] = {{12.505f, "12:50"}, {5.075f, "5:07"}, {0.004f, "0:00"}};
+  for (const auto& [left, shown] : cases) {
+    fight.stayTime = left + static_cast<float>(engine::kFixedStepSeconds);
+    scene.run().RunFrame();
+    EXPECT_EQ(text(fight._fightDurationCountDownTM), shown) << left;
+  }
 }
 
 TEST_F(MinigameTest, TheWarningSoundsInTheLastThreeSecondsNotWhilePausedAndNotAfterTheEnd) {
