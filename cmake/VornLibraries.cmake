@@ -18,17 +18,34 @@ function(vorn_sources out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# vorn_include_folder(NAME folder...): a folder in the build tree that holds only the given source
+# folders, linked in at their paths from the root. Includes are spelled from the root
+# ("game/base/Settings.h"); on this path a library sees its own folders and, through what it
+# links, those of the libraries below it, so an include of anything else does not compile.
+function(vorn_include_folder name)
+  set(root "${CMAKE_BINARY_DIR}/include/${name}")
+  foreach(dir IN LISTS ARGN)
+    get_filename_component(parent "${root}/${dir}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
+    if(NOT EXISTS "${root}/${dir}")
+      file(CREATE_LINK "${CMAKE_SOURCE_DIR}/${dir}" "${root}/${dir}" SYMBOLIC)
+    endif()
+  endforeach()
+  set(${name}_INCLUDE "${root}" PARENT_SCOPE)
+endfunction()
+
 # vorn_library(NAME folder...): a static library of the folders' sources (an interface library
-# while the folders are still empty), with the project root as include path.
+# while the folders are still empty), whose include path holds only its own folders.
 function(vorn_library name)
   vorn_sources(files ${ARGN})
+  vorn_include_folder(${name} ${ARGN})
   if(files)
     add_library(${name} STATIC ${files})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_include_directories(${name} PUBLIC ${${name}_INCLUDE})
     set(${name}_SCOPE PUBLIC PARENT_SCOPE)
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_include_directories(${name} INTERFACE ${${name}_INCLUDE})
     set(${name}_SCOPE INTERFACE PARENT_SCOPE)
   endif()
 endfunction()

@@ -126,10 +126,30 @@ int SchemaVersion(SqliteConnection& db) {
   return static_cast<int>(version->Int(0));
 }
 
+// The database holds players' addresses. One an older server made readable by others becomes
+// its owner's; SQLite gives the WAL and its index the database file's mode.
+void MakeOwnersOnly(const std::filesystem::path& path) {
+  namespace fs = std::filesystem;
+  constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    fs::path file = path;
+    file += suffix;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (error || !fs::is_regular_file(status) ||
+        (status.permissions() & kOthers) == fs::perms::none)
+      continue;
+    fs::permissions(file, kOthers, fs::perm_options::remove, error);
+    if (error)
+      engine::Log::Warningf("Cannot make {} its owner's only: {}", file.string(), error.message());
+  }
+}
+
 }  // namespace
 
 SqliteResultStore::SqliteResultStore(const std::filesystem::path& path)
     : _db(path), _checkpointConnection(path) {
+  MakeOwnersOnly(path);
   PrepareConnection(_db);
   {
     std::lock_guard writer(_writer);

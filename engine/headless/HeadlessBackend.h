@@ -24,6 +24,8 @@ class HeadlessBackend : public Backend {
   long long frame() const { return _frame; }
 
   double NextRealStep() override { return _step; }
+  // Frames of another length from the next one on, as a loaded window's frames vary.
+  void SetStep(double seconds) { _step = seconds; }
   void PollEvents(Application& app, InputTracker& input) override;
   Vec2 ScreenSize() const override { return _screenSize; }
   void SetScreenSize(Vec2 size) { _screenSize = size; }

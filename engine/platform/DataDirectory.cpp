@@ -49,6 +49,11 @@ fs::path Home(const EnvironmentLookup& environment) {
   throw std::runtime_error("no home folder: set HOME, VORN_DATA_DIR or --data-dir");
 }
 
+// `--data-dir` or VORN_DATA_DIR; otherwise the folder is the game's own, under XDG or home.
+bool NamedByPlayer(const std::optional<fs::path>& override) {
+  return override || NonEmpty(DataDirectory::ProcessEnvironment, "VORN_DATA_DIR");
+}
+
 }  // namespace
 
 void DataDirectory::SetOverride(const fs::path& folder) {
@@ -83,8 +88,11 @@ fs::path DataDirectory::Path() {
   std::error_code error;
   const bool created = fs::create_directories(folder, error);
   if (error) throw fs::filesystem_error("cannot create data folder", folder, error);
-  // Only a folder made here: one the player named may hold more than the game's files.
-  if (created) fs::permissions(folder, fs::perms::owner_all, error);
+  // A folder made here, or the game's own one that an older version made readable by others; one
+  // the player named may hold more than the game's files and is left as it is.
+  if (created || !NamedByPlayer(state.override)) {
+    fs::permissions(folder, fs::perms::owner_all, error);
+  }
   if (!fs::is_directory(folder)) {
     throw fs::filesystem_error("data folder is not a folder", folder,
                                std::make_error_code(std::errc::not_a_directory));

@@ -17,7 +17,8 @@ class DataDirectory {
   // The folder from `--data-dir`; it wins over the environment. An empty path clears it.
   static void SetOverride(const std::filesystem::path& folder);
 
-  // The data folder, created when missing (readable by its owner only). Throws
+  // The data folder, created when missing; readable by its owner only when it is the game's own
+  // or made here (a folder the player named is left as it is). Throws
   // std::filesystem::filesystem_error when it cannot be created, std::runtime_error when no home
   // folder is known.
   static std::filesystem::path Path();

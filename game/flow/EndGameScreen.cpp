@@ -14,6 +14,8 @@
 #include "game/base/Settings.h"
 #include "game/run/hero/VornController.h"
 #include "game/leaderboard/LeaderboardApi.h"
+#include "game/leaderboard/LeaderboardClient.h"
+#include "game/progression/PlayerRecord.h"
 #include "game/screens/rewards/BestResultView.h"
 #include "game/screens/rewards/OverallScoreView.h"
 #include "game/screens/rewards/RewardScreen.h"
@@ -106,7 +108,8 @@ void EndGameScreen::EndRun() {
   // The other ends have a sound of their own already: the fall, the van, the fight's defeat.
   if (_endReason == RunEndReason::TooManyCoinsMissed) AudioManager::Instance()->Play("MoneyLost");
   RunState::Ended().Invoke();
-  GlobalGameManager::Instance()->EndRun();
+  // The developer scenes run without the manager.
+  if (GlobalGameManager* manager = GlobalGameManager::Instance()) manager->EndRun();
 }
 
 RunEndReason EndGameScreen::ReasonOfTheEnd() const {
@@ -158,7 +161,7 @@ void EndGameScreen::MinigameFinished(bool win) {
     _isFightLost = true;
     analytics.SendDesignEvent(
         AnalyticsData::COINS_COUNT_ID,
-        static_cast<float>(GlobalGameManager::Instance()->PlayerStats.CurrentScore()));
+        static_cast<float>(PlayerRecord::Current()->stats.CurrentScore()));
     // Game time: the pauses and the frozen end screens of earlier runs are not play.
     analytics.SendDesignEvent(AnalyticsData::DEATH_TIME_ID,
                               static_cast<float>(engine::Time::time()));
@@ -191,16 +194,18 @@ void EndGameScreen::StartNextLoop() {
 // today's best is updated at once. A player who gave no address yet sends an empty one.
 void EndGameScreen::SendResult() {
   engine::Log::Info("Trying to send data after game end");
-  GlobalGameManager& manager = *GlobalGameManager::Instance();
-  LeaderboardSavedData& saved = manager.leaderboardSavedData;
-  const int score = manager.PlayerStats.CurrentScore();
+  LeaderboardClient* client = LeaderboardClient::Current();
+  const PlayerRecord* record = PlayerRecord::Current();
+  if (!client || !record) return;  // the developer scenes keep no record
+  LeaderboardSavedData& saved = client->savedData;
+  const int score = record->stats.CurrentScore();
   const int todayBest = saved.GetTodayBestScore();
   if (todayBest >= score) {
     engine::Log::Infof("Todays best result is better then new result - {} >= {}", todayBest, score);
     return;
   }
   const std::string date = LeaderboardApi::FormatDate(LeaderboardApi::GetDate());
-  manager.leaderboard.SubmitResult(
+  client->SubmitResult(
       saved.savedEmail, score, date, [] { engine::Log::Info("Succesfully sent new results"); },
       [] { engine::Log::Warning("Could not send results"); });
   saved.UpdateData(score, date);

@@ -71,8 +71,16 @@ bool PendingResults::Store(const Record& record) {
                        record.date);
     return false;
   }
-  // A broken record is never sent; it is kept aside before the new one takes its keys.
-  if (!found.fault.empty()) SetAsideBroken(found.fault);
+  // A broken record is never sent; it is kept aside before the new one takes its keys. When it
+  // cannot be, a result that can be stored still wins over one that never can.
+  if (!found.fault.empty() && !SetAsideBroken(found.fault)) {
+    engine::Log::Errorf("The pending result {} {} {} cannot be sent ({}) nor kept in {}: the new "
+                        "result takes its place",
+                        Prefs::GetValue(LeaderboardApi::pendingEmailKey).dump(),
+                        Prefs::GetValue(LeaderboardApi::pendingScoreKey).dump(),
+                        Prefs::GetValue(LeaderboardApi::pendingDateKey).dump(), found.fault,
+                        RefusedResults::File().string());
+  }
   // One write for the three keys, on disk before anything goes on, also in a run: a kill now
   // must neither lose the result nor leave part of it.
   Prefs::Store().WriteTogether([&] {
@@ -88,8 +96,6 @@ bool PendingResults::SetAsideBroken(const std::string& fault) {
   if (!RefusedResults::Keep(Prefs::GetValue(LeaderboardApi::pendingEmailKey),
                             Prefs::GetValue(LeaderboardApi::pendingScoreKey),
                             Prefs::GetValue(LeaderboardApi::pendingDateKey), std::nullopt, fault)) {
-    engine::Log::Errorf("The pending result cannot be sent ({}) nor kept in {}: it stays pending",
-                        fault, file);
     return false;
   }
   engine::Log::Warningf("The pending result cannot be sent ({}): it is kept in {}", fault, file);
@@ -182,7 +188,11 @@ engine::Routine PendingResults::TrySendPendingData(std::shared_ptr<bool> running
     if (!found.record) {
       // Nothing stored any more, or a record that can never be sent (kept aside unless that
       // fails, when it is tried again at the next attempt).
-      if (!found.fault.empty()) SetAsideBroken(found.fault);
+      if (!found.fault.empty() && !SetAsideBroken(found.fault)) {
+        engine::Log::Errorf("The pending result cannot be sent ({}) nor kept in {}: it stays "
+                            "pending",
+                            found.fault, RefusedResults::File().string());
+      }
       continue;
     }
     const Record sent = *found.record;

@@ -57,6 +57,12 @@ class ChildProcess {
     return _exitCode;
   }
 
+  // False once the process has ended, whether or not anyone waited for it.
+  bool Running() {
+    if (!_exited) Reap(WNOHANG);
+    return !_exited;
+  }
+
   // The processor time the process has used so far, all its threads together.
   std::chrono::duration<double> CpuTime() const {
     std::ifstream stat("/proc/" + std::to_string(_pid) + "/stat");

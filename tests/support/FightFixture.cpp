@@ -26,7 +26,7 @@ FightFixture::~FightFixture() {
 }
 
 void FightFixture::ReloadScene() {
-  engine::LoadScene(GlobalGameManager::kGameScene);
+  engine::LoadScene(RunFixture::kGameScene);
   _run->RunFrames(2);
   SetRobberLists();
 }

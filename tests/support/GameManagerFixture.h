@@ -2,25 +2,13 @@
 // save file, and an empty scene source so the manager's scene loads have somewhere to go.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 
 #include "engine/core/Application.h"
 #include "game/flow/GlobalGameManager.h"
+#include "tests/support/TempDataDirectory.h"
 
 namespace testing_support {
-
-class TempDataDirectory {
- public:
-  TempDataDirectory();
-  ~TempDataDirectory();
-  TempDataDirectory(const TempDataDirectory&) = delete;
-  TempDataDirectory& operator=(const TempDataDirectory&) = delete;
-  const std::filesystem::path& path() const { return _path; }
-
- private:
-  std::filesystem::path _path;
-};
 
 class GameManagerFixture {
  public:

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/base/RunState.h"
+#include "game/flow/GlobalGameManager.h"
 
 namespace testing_support {
 
@@ -34,6 +35,9 @@ IntroFixture::IntroFixture() {
   IntroScreen::IsMenu = true;  // as at a launch; other fixtures leave it as their run ended
   RunFixture::Options options;
   options.addToScene = &IntroFixture::BuildScene;
+  options.addPersistent = [](engine::GameObject& object) {
+    object.AddComponent<GlobalGameManager>();
+  };
   _run = std::make_unique<RunFixture>(std::move(options));
 }
 
@@ -65,7 +69,7 @@ std::string IntroFixture::shownGroups() const {
 void IntroFixture::Reload() {
   // Loads and start steps share a frame, so the new intro has started once it can be found.
   const engine::Ref<IntroScreen> old = engine::FindObjectOfType<IntroScreen>();
-  _run->manager().ToGame();
+  GlobalGameManager::Instance()->ToGame();
   for (int frame = 0; frame < 10 && (old.Get() || !engine::FindObjectOfType<IntroScreen>());
        ++frame)
     _run->RunFrame();

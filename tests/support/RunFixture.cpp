@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/DataDirectory.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Prefs.h"
 #include "engine/resources/Resources.h"
@@ -25,14 +26,17 @@ RunFixture::RunFixture(Options options) : _options(std::move(options)) {
   _backend = backend.get();
   _app = std::make_unique<engine::Application>(std::move(backend));
   _app->scenes().SetSceneSource([this](engine::Scene& scene) { BuildGameScene(scene); });
-  engine::GameObject& manager = engine::CreateObject("GlobalGameManager");
-  manager.MarkPersistent();
-  manager.AddComponent<GlobalGameManager>();
-  // The manager's start step loads the game scene in the background; run until the hero of
-  // that scene has started.
-  for (int frame = 0;
-       frame < 10 && !(VornController::Instance() &&
-                       _app->scenes().activeBuildIndex() == GlobalGameManager::kGameScene);
+  if (_options.addPersistent) {
+    engine::GameObject& persistent = engine::CreateObject("Persistent");
+    persistent.MarkPersistent();
+    _options.addPersistent(persistent);
+  } else {
+    _record.emplace().Open(engine::DataDirectory::Path() / "Save.save");
+    engine::LoadSceneAsync(kGameScene);
+  }
+  // The game scene loads in the background; run until its hero has started.
+  for (int frame = 0; frame < 10 && !(VornController::Instance() &&
+                                      _app->scenes().activeBuildIndex() == kGameScene);
        ++frame)
     _app->RunFrame();
   if (!VornController::Instance()) throw std::runtime_error("the game scene has no hero");
@@ -44,7 +48,7 @@ RunFixture::~RunFixture() {
 }
 
 void RunFixture::BuildGameScene(engine::Scene& scene) {
-  if (scene.buildIndex() != GlobalGameManager::kGameScene) return;
+  if (scene.buildIndex() != kGameScene) return;
   engine::GameObject& camera = engine::CreateObject("Main Camera");
   camera.tag = "MainCamera";
   camera.transform().SetLocalPosition({0, 0, -10});

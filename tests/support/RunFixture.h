@@ -1,23 +1,24 @@
 // A minimal run world for game tests: a headless application on the real content folder (or a
-// test's TempContent), a temporary data folder, the game manager with its player record, and a
-// game scene (scene 2) holding the main camera and a hero built from code — or from the hero
-// template — with his colliders, pivots and trick controller. Analytics, haptics and
-// preferences start empty. The constructor runs the frames of the manager's start-up (which
-// loads the game scene), so the hero has had his start step when a test begins.
+// test's TempContent), a temporary data folder, the player record, and a game scene (scene 2)
+// holding the main camera and a hero built from code — or from the hero template — with his
+// colliders, pivots and trick controller. Analytics, haptics and preferences start empty. The
+// constructor loads the game scene as the game's start-up does and runs until it has started,
+// so the hero has had his start step when a test begins.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Application.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/RecordingAnalytics.h"
 #include "engine/platform/RecordingHaptics.h"
-#include "game/flow/GlobalGameManager.h"
 #include "game/base/Settings.h"
+#include "game/progression/PlayerRecord.h"
 #include "game/run/hero/VornController.h"
-#include "tests/support/GameManagerFixture.h"
+#include "tests/support/TempDataDirectory.h"
 
 namespace testing_support {
 
@@ -28,7 +29,12 @@ class RunFixture {
     bool heroFromTemplate = false;
     // Adds a test's own objects to every load of the game scene, after the hero.
     std::function<void(engine::Scene&)> addToScene;
+    // Puts what the game keeps across scenes on the fixture's persistent object instead of a
+    // bare record; it must open the record and load the game scene itself.
+    std::function<void(engine::GameObject&)> addPersistent;
   };
+
+  static constexpr int kGameScene = 2;
 
   // The built hero's layout, in world units (camera of size 5 centred on (0, 0)).
   static constexpr float kHeroX = -5;
@@ -43,8 +49,7 @@ class RunFixture {
 
   engine::Application& app() { return *_app; }
   engine::HeadlessBackend& backend() { return *_backend; }
-  GlobalGameManager& manager() { return *GlobalGameManager::Instance(); }
-  ::PlayerStats& stats() { return manager().PlayerStats; }
+  ::PlayerStats& stats() { return PlayerRecord::Current()->stats; }
   // The loaded settings asset; a test may change values for its own application.
   ::Settings& settings();
   // The hero of the loaded game scene.
@@ -78,6 +83,7 @@ class RunFixture {
   Options _options;
   engine::HeadlessBackend* _backend = nullptr;
   std::unique_ptr<engine::Application> _app;
+  std::optional<PlayerRecord> _record;  // unless addPersistent brings one
 };
 
 }  // namespace testing_support

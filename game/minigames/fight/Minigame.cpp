@@ -1,5 +1,6 @@
 #include "game/minigames/fight/Minigame.h"
 
+#include <fmt/format.h>
 #include <cmath>
 
 #include "engine/core/Application.h"
@@ -242,7 +243,8 @@ void Minigame::UpdateTimer() {
   stayTime -= engine::Time::deltaTime();
   const int seconds = static_cast<int>(stayTime);
   const int hundredths = static_cast<int>((stayTime - static_cast<float>(seconds)) * 100);
-  SetText(_fightDurationCountDownTM, std::to_string(seconds) + ":" + std::to_string(hundredths));
+  // Hundredths in two digits: 5.07 s reads "5:07", never "5:7", which looks like 5.7 s.
+  SetText(_fightDurationCountDownTM, fmt::format("{}:{:02}", seconds, hundredths));
 }
 
 void Minigame::ScanHits() {

@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "game/screens/menus/EscapeButton.h"
+#include "game/base/EscapeButton.h"
 #include "game/screens/menus/KeyBindingsPanel.h"
 #include "game/base/ScreenSwitcher.h"
 

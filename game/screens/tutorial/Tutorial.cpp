@@ -81,6 +81,7 @@ void Tutorial::TutorialSetter() {
   }
   WatchDevice();
   ProtectHero(true);
+  HoldDistance(true);
   // The hero's controls read an unset hand as right-handed; the hints must show the same.
   if (VornController::GetControlOrientation() == "Right") {
     engine::Time::SetTimeScale(0);
@@ -107,6 +108,7 @@ void Tutorial::NextStage() {
   if (_stage == static_cast<int>(_texts.size())) {
     engine::Prefs::SetString(kTutorialKey, kWasShown);
     ProtectHero(false);
+    HoldDistance(false);
     PatternsSpawner::Instance()->gameObject().SetActive(true);
     gameObject().SetActive(false);
     engine::Prefs::Save();
@@ -231,12 +233,6 @@ void Tutorial::OnUpdate() {
   StageSwitcher();
   HoldPresses(Waiting() || continued);
   if (!gameObject().activeSelf()) return;  // the last stage just ended
-  // No distance is covered during the tutorial: neither the one the fight waits for nor the one
-  // its slider shows, so the two agree when the run goes on.
-  if (VornController* hero = VornController::Instance()) {
-    hero->DistanceProgress.SetState(0);
-    hero->CurrentLoopDistanceProgress.SetState(0);
-  }
   // Nothing may lift the protection while the tutorial holds the input.
   ProtectHero(true);
 }
@@ -263,6 +259,19 @@ void Tutorial::HoldPresses(bool held) {
 
 void Tutorial::OnDisable() {
   HoldPresses(false);
+  HoldDistance(false);
+}
+
+// Held where the distance grows: a count made and taken back each frame would read as a new loop
+// to whatever looked at it in between, whenever two frames differ in length.
+void Tutorial::HoldDistance(bool held) {
+  VornController* hero = VornController::Instance();
+  if (!hero || held == _holdingDistance) return;
+  _holdingDistance = held;
+  hero->CanDistanceProgressIncrease = !held;
+  if (!held) return;
+  hero->DistanceProgress.SetState(0);
+  hero->CurrentLoopDistanceProgress.SetState(0);
 }
 
 void Tutorial::SwitchObjects(const std::vector<Object>& objects, bool shown) {

@@ -62,6 +62,9 @@ class Tutorial : public Singleton<Tutorial> {
   bool Waiting() const;
   // The keys' presses go to the stage shown, not to the run.
   void HoldPresses(bool held);
+  // The run covers no distance meanwhile: not the one the fight waits for, nor the one the HUD and
+  // the result show.
+  void HoldDistance(bool held);
 
   // --- Chosen for the player's control hand ---
   Object _neededArrow, _neededSwipeUpHand, _neededSwipeRightHand, _neededJumpButton;
@@ -69,5 +72,6 @@ class Tutorial : public Singleton<Tutorial> {
   float _stageTimer = 0;  // seconds of game time in the current stage
   bool _missingDurationLogged = false;
   bool _holdingPresses = false;
+  bool _holdingDistance = false;
   InputDevice _device = InputDevice::KeysAndMouse;  // a desktop until a finger is seen
 };

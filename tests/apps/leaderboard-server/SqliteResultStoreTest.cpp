@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -103,6 +104,27 @@ TEST(SqliteResultStoreTest, AFileOfANewerServerIsLeftAlone) {
   auto version = file.Query("PRAGMA user_version");
   version->Step();
   EXPECT_EQ(version->Int(0), 99);
+}
+
+// The file holds players' addresses: one an older server left readable by others becomes the
+// owner's, and so do the WAL and its index that SQLite makes beside it.
+TEST(SqliteResultStoreTest, TheFilesAreTheOwnersOnly) {
+  namespace fs = std::filesystem;
+  TestCertificate folder;
+  const auto path = folder.folder / "leaderboard.db";
+  SqliteConnection(path).Execute("CREATE TABLE older (x)");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::others_read);
+  SqliteResultStore store(path);
+  ASSERT_TRUE(store.Add({"me@example.com", 10, "2026-12-23T09:00:00"}));
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    fs::path file = path;
+    file += suffix;
+    ASSERT_TRUE(fs::exists(file)) << file;
+    EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none)
+        << file;
+  }
 }
 
 }  // namespace

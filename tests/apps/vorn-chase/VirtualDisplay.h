@@ -1,11 +1,15 @@
-// An X server of the test's own (Xvfb, on a display number it picks itself) with a window manager
-// (openbox: fullscreen and focus work as on a desktop), real X input through xdotool and
+// An X server of the test's own (Xvfb, on a display number no other test holds) with a window
+// manager (openbox: fullscreen and focus work as on a desktop), real X input through xdotool and
 // screenshots of the whole screen through ImageMagick's import.
 #pragma once
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -50,20 +54,75 @@ struct Screenshot {
   bool IsBlack(int x, int y) const { return Pixel(x, y) == 0; }
 };
 
+// A display number held by this test process alone. Xvfb's own choice (-displayfd with no number)
+// races: two servers started at once can both report the same display, and a test then drives
+// another test's window. Every test process claims its number with a lock on a shared file, which
+// goes when the process does, and skips numbers an X server outside the tests uses.
+class DisplayClaim {
+ public:
+  static constexpr int kFirst = 100, kLast = 999;
+
+  // Claims the first free number after `after`; false when none is left.
+  bool Next(int after) {
+    Release();
+    for (int number = std::max(after + 1, kFirst); number <= kLast; ++number) {
+      const std::string n = std::to_string(number);
+      if (std::filesystem::exists("/tmp/.X11-unix/X" + n) ||
+          std::filesystem::exists("/tmp/.X" + n + "-lock"))
+        continue;
+      const std::string lock = "/tmp/vorn-test-display-" + n + ".lock";
+      const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+      if (fd < 0) continue;
+      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        _fd = fd;
+        _number = number;
+        return true;
+      }
+      ::close(fd);
+    }
+    return false;
+  }
+  int number() const { return _number; }
+
+  DisplayClaim() = default;
+  ~DisplayClaim() { Release(); }
+  DisplayClaim(const DisplayClaim&) = delete;
+  DisplayClaim& operator=(const DisplayClaim&) = delete;
+
+ private:
+  void Release() {
+    if (_fd >= 0) ::close(_fd);
+    _fd = -1;
+  }
+  int _fd = -1;
+  int _number = -1;
+};
+
 class VirtualDisplay {
  public:
-  VirtualDisplay(const std::filesystem::path& folder, int width, int height)
-      : _folder(folder),
-        _server("/usr/bin/Xvfb",
-                {"-displayfd", "1", "-screen", "0",
-                 std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
-                {}, folder / "xvfb.out", folder / "xvfb.err") {
-    // Xvfb writes the display it took once it accepts clients.
+  VirtualDisplay(const std::filesystem::path& folder, int width, int height) : _folder(folder) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (_name.empty() && std::chrono::steady_clock::now() < deadline) {
-      std::ifstream out(folder / "xvfb.out");
-      if (std::string number; std::getline(out, number) && !number.empty()) _name = ":" + number;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // A number another server took between the check and the start makes this one exit: the
+    // next number is tried.
+    while (_name.empty() && _claim.Next(_claim.number()) &&
+           std::chrono::steady_clock::now() < deadline) {
+      const std::string number = std::to_string(_claim.number());
+      const auto out = folder / ("xvfb-" + number + ".out");
+      _server = std::make_unique<ChildProcess>(
+          "/usr/bin/Xvfb",
+          std::vector<std::string>{":" + number, "-displayfd", "1", "-screen", "0",
+                                   std::to_string(width) + "x" + std::to_string(height) + "x24",
+                                   "-nolisten", "tcp"},
+          ChildProcess::Environment{}, out, folder / ("xvfb-" + number + ".err"));
+      // Xvfb writes its display's number once it accepts clients.
+      while (_server->Running() && std::chrono::steady_clock::now() < deadline) {
+        std::ifstream written(out);
+        if (std::string line; std::getline(written, line) && line == number) {
+          _name = ":" + number;
+          break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
     }
     if (_name.empty()) return;
     _windowManager = std::make_unique<ChildProcess>("/usr/bin/openbox", std::vector<std::string>{},
@@ -110,7 +169,8 @@ class VirtualDisplay {
 
  private:
   std::filesystem::path _folder;
-  ChildProcess _server;
+  DisplayClaim _claim;  // released after the server has stopped
+  std::unique_ptr<ChildProcess> _server;
   std::string _name;
   std::unique_ptr<ChildProcess> _windowManager;  // stopped before the server
 };

@@ -80,6 +80,9 @@ json LastEntry(const std::filesystem::path& trace) {
 
 class WindowTest : public testing::Test {
  protected:
+  explicit WindowTest(int screenWidth = kScreenWidth, int screenHeight = kScreenHeight)
+      : display{work.path(), screenWidth, screenHeight} {}
+
   json WaitForEntry(const std::function<bool(const json&)>& wanted, std::chrono::seconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     json entry;
@@ -115,7 +118,7 @@ class WindowTest : public testing::Test {
   TempDir work;
   std::filesystem::path data = work.path() / "data";
   std::filesystem::path trace = work.path() / "trace.jsonl";
-  VirtualDisplay display{work.path(), kScreenWidth, kScreenHeight};
+  VirtualDisplay display;
   std::string window;
 };
 
@@ -229,6 +232,37 @@ TEST_F(WindowTest, TheWindowOpensWhereItWasLeftLaunchAfterLaunch) {
   EXPECT_EQ(saved[0], std::make_pair(200, 120)) << "the first launch keeps the saved place";
   EXPECT_EQ(saved[1], saved[0]) << "no creep on the second launch";
   EXPECT_EQ(saved[2], saved[0]) << "nor on the third";
+}
+
+// A screen the size of the default window, as on a small laptop.
+class SmallScreenWindowTest : public WindowTest {
+ protected:
+  static constexpr int kSmallWidth = 1280, kSmallHeight = 720;
+  SmallScreenWindowTest() : WindowTest(kSmallWidth, kSmallHeight) {}
+};
+
+// A first launch opens a window smaller than the default, so that it fits the screen with the
+// window manager's frame: its title bar and its bottom edge both on the screen.
+TEST_F(SmallScreenWindowTest, TheFirstWindowFitsTheScreenWithItsFrame) {
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  std::filesystem::create_directories(data);
+  ChildProcess game(VORN_CHASE_EXE,
+                    {"--data-dir", data.string(), "--trace", trace.string(), "--trace-every", "30"},
+                    {{"DISPLAY", display.name()}, {"SDL_AUDIODRIVER", "dummy"}},
+                    work.path() / "game.out", work.path() / "game.out");
+  WaitForScreen("menu");
+  std::this_thread::sleep_for(1500ms);  // framed and placed
+  const SDL_Rect painted = display.Shoot("first-window").Painted();
+  game.Stop();
+  std::ifstream file(data / "prefs.json");
+  const json left = json::parse(file, nullptr, false);
+  const int x = left.value("WindowX", -1), y = left.value("WindowY", -1);
+  const int width = left.value("WindowWidth", 0), height = left.value("WindowHeight", 0);
+  EXPECT_LT(width, kSmallWidth);
+  EXPECT_GE(x, 0);
+  EXPECT_LE(x + width, kSmallWidth);
+  EXPECT_LE(y + height, kSmallHeight) << "the bottom of the inside on the screen";
+  EXPECT_LT(painted.y, y) << "the title bar drawn on the screen, above the inside";
 }
 
 }  // namespace

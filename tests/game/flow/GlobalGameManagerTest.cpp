@@ -130,6 +130,13 @@ TEST_F(GlobalGameManagerTest, ToGameClearsTheScoreBeforeTheGameSceneLoads) {
   EXPECT_EQ(game.app().scenes().activeBuildIndex(), GlobalGameManager::kGameScene);
 }
 
+TEST_F(GlobalGameManagerTest, StartRunCountsTheScoreFromZero) {
+  GameManagerFixture game(data);
+  game.stats().SetCurrentScore(42);
+  game.manager().StartRun();
+  EXPECT_EQ(game.stats().CurrentScore(), 0);
+}
+
 TEST_F(GlobalGameManagerTest, ARunWritesItsPreferencesOnceASecondAndAllAtItsEnd) {
   InstallPrefsFile();
   GameManagerFixture game(data);

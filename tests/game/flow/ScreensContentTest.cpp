@@ -26,16 +26,23 @@
 #include "game/base/AudioManager.h"
 #include "game/flow/PausePanel.h"
 #include "game/base/PopupManager.h"
+#include "game/flow/GlobalGameManager.h"
 #include "game/base/ScreenSwitcher.h"
 #include "game/base/Vibration.h"
 
 namespace {
 
+// The game's screens in the game scene, with the manager that the first scene keeps.
+void AddScreens(engine::Scene&) {
+  engine::Instantiate(
+      engine::resources::Load<engine::ObjectTemplate>("Prefabs/Game/Screens")->root());
+}
+void AddGameManager(engine::GameObject& persistent) {
+  persistent.AddComponent<GlobalGameManager>();
+}
+
 struct ScreensContentTest : testing::Test {
-  testing_support::RunFixture run{{.addToScene = [](engine::Scene&) {
-    engine::Instantiate(
-        engine::resources::Load<engine::ObjectTemplate>("Prefabs/Game/Screens")->root());
-  }}};
+  testing_support::RunFixture run{{.addToScene = AddScreens, .addPersistent = AddGameManager}};
   ScreenSwitcher& switcher = *ScreenSwitcher::Instance();
 
   void Click(const char* path) {
@@ -231,10 +238,7 @@ TEST(ScreensContentEnd, TheResultScreenSaysWhyTheRunEnded) {
       {"Грабитель выиграл схватку", [](auto&, EndGameScreen& end) { end.MinigameFinished(false); }},
   };
   for (const Case& c : cases) {
-    testing_support::RunFixture run{{.addToScene = [](engine::Scene&) {
-      engine::Instantiate(
-          engine::resources::Load<engine::ObjectTemplate>("Prefabs/Game/Screens")->root());
-    }}};
+    testing_support::RunFixture run{{.addToScene = AddScreens, .addPersistent = AddGameManager}};
     ScreenSwitcher::Instance()->ShowGameplay();
     run.RunFrame();
     c.end(run.hero(), *EndGameScreen::Instance());

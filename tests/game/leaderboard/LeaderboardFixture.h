@@ -22,8 +22,8 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Prefs.h"
-#include "game/flow/GlobalGameManager.h"
 #include "game/leaderboard/LeaderboardApi.h"
+#include "game/leaderboard/LeaderboardClient.h"
 #include "game/leaderboard/LeaderboardConfig.h"
 #include "tests/apps/leaderboard-server/TestCertificate.h"
 #include "tests/engine/platform/TemporaryFolder.h"
@@ -130,6 +130,14 @@ class ScriptedServer {
   std::vector<Received> _received;
 };
 
+// What the game manager is to the client in the game: the component that hosts its resending,
+// opening the client when it is created.
+class LeaderboardHost : public engine::Component {
+ public:
+  LeaderboardClient client{*this};
+  void OnCreate() override { client.Open(); }
+};
+
 // Whether any captured line holds `part`.
 inline bool AnyLineHolds(const engine::LogCapture& log, std::string_view part) {
   for (const engine::LogLine& line : log.Lines()) {
@@ -189,16 +197,16 @@ class LeaderboardTest : public testing::Test {
     for (int i = 0; i < count; ++i) app.RunFrame();
   }
 
-  // The game manager as the first scene creates it; its object survives scene loads. Returns
-  // once the game scene it loads at start has replaced the active scene.
-  GlobalGameManager& CreateManager() {
-    engine::GameObject& object = engine::CreateObject("GlobalGameManager");
+  // The client on a persistent object, as the first scene makes the game manager's; returns
+  // once the frames of a start-up have run.
+  LeaderboardHost& CreateClient() {
+    engine::GameObject& object = engine::CreateObject("LeaderboardHost");
     object.MarkPersistent();
-    auto& manager = object.AddComponent<GlobalGameManager>();
-    RunFrames(kSceneLoadFrames);
-    return manager;
+    auto& host = object.AddComponent<LeaderboardHost>();
+    RunFrames(kStartFrames);
+    return host;
   }
-  static constexpr int kSceneLoadFrames = 3;
+  static constexpr int kStartFrames = 3;
 
   engine::test::TemporaryFolder _data;
   engine::Application app;

@@ -57,9 +57,9 @@ class PendingResultsTest : public LeaderboardTest {
 };
 
 TEST_F(PendingResultsTest, AFailedResultIsStoredAndResentAfterTwentySeconds) {
-  GlobalGameManager& manager = CreateManager();
+  LeaderboardHost& host = CreateClient();
   engine::LogCapture log;
-  manager.leaderboard.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
+  host.client.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
   EXPECT_EQ(StoredPending(), (Pending{"me@example.com", 500, "2026-12-23T09:00:00"}));
   EXPECT_TRUE(log.Contains("Saving state to save later me@example.com 500 2026-12-23T09:00:00"));
 
@@ -82,9 +82,9 @@ TEST_F(PendingResultsTest, TheStoredRecordKeepsTheHigherScore) {
   for (const Case c : {Case{500, false}, Case{400, false}, Case{501, true}}) {
     Prefs::Reset();
     engine::LogCapture log;
-    GlobalGameManager& manager = CreateManager();
-    manager.leaderboard.SaveCurrentStateToSendLater("first@example.com", 500, "2026-12-23T09:00:00");
-    manager.leaderboard.SaveCurrentStateToSendLater("later@example.com", c.later, "2026-12-23T10:00:00");
+    LeaderboardHost& host = CreateClient();
+    host.client.SaveCurrentStateToSendLater("first@example.com", 500, "2026-12-23T09:00:00");
+    host.client.SaveCurrentStateToSendLater("later@example.com", c.later, "2026-12-23T10:00:00");
     const Pending expected = c.replaces
                                  ? Pending{"later@example.com", c.later, "2026-12-23T10:00:00"}
                                  : Pending{"first@example.com", 500, "2026-12-23T09:00:00"};
@@ -93,7 +93,7 @@ TEST_F(PendingResultsTest, TheStoredRecordKeepsTheHigherScore) {
                                        "2026-12-23T10:00:00",
                                        c.later)),
               !c.replaces);
-    engine::Destroy(manager.gameObject());
+    engine::Destroy(host.gameObject());
     RunFrames(1);
   }
 }
@@ -101,13 +101,13 @@ TEST_F(PendingResultsTest, TheStoredRecordKeepsTheHigherScore) {
 // However many results fail while the server is away, one chain resends the stored record.
 TEST_F(PendingResultsTest, OneResendChainRunsAtATime) {
   server.Script("user.create", {503, ""});
-  GlobalGameManager& manager = CreateManager();
-  manager.leaderboard.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
+  LeaderboardHost& host = CreateClient();
+  host.client.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
   for (int score : {600, 700}) {
-    manager.leaderboard.SubmitResult("me@example.com", score, "2026-12-23T10:00:00", {}, {});
+    host.client.SubmitResult("me@example.com", score, "2026-12-23T10:00:00", {}, {});
     FinishExchanges();
   }
-  manager.leaderboard.SaveCurrentStateToSendLater("me@example.com", 800, "2026-12-23T11:00:00");
+  host.client.SaveCurrentStateToSendLater("me@example.com", 800, "2026-12-23T11:00:00");
   const int submitted = server.Count("user.create");
   ASSERT_EQ(submitted, 2);
   server.Script("user.create", {302, "", 200ms});
@@ -122,9 +122,9 @@ TEST_F(PendingResultsTest, OneResendChainRunsAtATime) {
 
 TEST_F(PendingResultsTest, AFailedResendTriesAgainTwentySecondsLater) {
   server.Script("user.create", {500, "{}"});
-  GlobalGameManager& manager = CreateManager();
+  LeaderboardHost& host = CreateClient();
   engine::LogCapture log;
-  manager.leaderboard.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
+  host.client.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
   ASSERT_TRUE(SentWithin(1, kAfter));
   FinishExchanges();
   EXPECT_TRUE(log.Contains("Could not send data, retry in 20 sec."));
@@ -139,8 +139,8 @@ TEST_F(PendingResultsTest, AFailedResendTriesAgainTwentySecondsLater) {
 }
 
 TEST_F(PendingResultsTest, TheWaitStandsStillWhileTheGameIsPaused) {
-  GlobalGameManager& manager = CreateManager();
-  manager.leaderboard.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
+  LeaderboardHost& host = CreateClient();
+  host.client.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
   RunFrames(600);
   engine::Time::SetTimeScale(0);
   RunFrames(3 * kResendFrames);
@@ -156,9 +156,9 @@ TEST_F(PendingResultsTest, ARecordLeftByAnEarlierRunIsResentAtStartUp) {
   Prefs::SetInt("pending_score", 800);
   Prefs::SetString("pending_date", "2026-12-22T21:00:00");
   engine::LogCapture log;
-  GlobalGameManager& manager = CreateManager();
+  LeaderboardHost& host = CreateClient();
   EXPECT_TRUE(log.Contains("Have some pending data, trying to resend"));
-  EXPECT_FALSE(manager.leaderboardSavedData.isAuthorized);
+  EXPECT_FALSE(host.client.savedData.isAuthorized);
   ASSERT_TRUE(SentWithin(1, kAfter));
   FinishExchanges();
   EXPECT_EQ(server.Requests()[0].body,
@@ -168,8 +168,8 @@ TEST_F(PendingResultsTest, ARecordLeftByAnEarlierRunIsResentAtStartUp) {
 
 // A player who never gave an address still owes his result; the server stores it unlisted.
 TEST_F(PendingResultsTest, AResultWithoutAnAddressIsKeptAndResent) {
-  GlobalGameManager& manager = CreateManager();
-  manager.leaderboard.SaveCurrentStateToSendLater("", 500, "2026-12-23T09:00:00");
+  LeaderboardHost& host = CreateClient();
+  host.client.SaveCurrentStateToSendLater("", 500, "2026-12-23T09:00:00");
   EXPECT_EQ(StoredPending(), (Pending{"", 500, "2026-12-23T09:00:00"}));
   ASSERT_TRUE(SentWithin(1, kAfter));
   EXPECT_EQ(server.Requests()[0].body,
@@ -204,8 +204,8 @@ TEST_F(PendingResultsTest, OnlyARefusalOfTheRecordItselfIsFinalAndTheRecordIsKep
     Prefs::Reset();
     std::filesystem::remove(RefusedFile());
     engine::LogCapture log;
-    GlobalGameManager& manager = CreateManager();
-    manager.leaderboard.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
+    LeaderboardHost& host = CreateClient();
+    host.client.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
     server.Script("user.create", c.answer);
     const int before = server.Count("user.create");
     ASSERT_TRUE(SentWithin(before + 1, kAfter)) << c.answer.status;
@@ -229,7 +229,7 @@ TEST_F(PendingResultsTest, OnlyARefusalOfTheRecordItselfIsFinalAndTheRecordIsKep
       EXPECT_EQ(refused[0]["status"], c.answer.status);
       EXPECT_FALSE(refused[0]["reason"].get<std::string>().empty()) << c.answer.status;
     }
-    engine::Destroy(manager.gameObject());
+    engine::Destroy(host.gameObject());
     RunFrames(1);
   }
   EXPECT_EQ(RefusedLines().size(), 0u);
@@ -238,8 +238,8 @@ TEST_F(PendingResultsTest, OnlyARefusalOfTheRecordItselfIsFinalAndTheRecordIsKep
 // The server's own words are the reason kept with the record.
 TEST_F(PendingResultsTest, TheRefusedRecordKeepsTheServersReason) {
   server.Script("user.create", {400, R"({"error":"\"Score\" must be between 0 and 2147483647"})"});
-  GlobalGameManager& manager = CreateManager();
-  manager.leaderboard.SubmitResult("me@example.com", 500, "2026-12-23T09:00:00", {}, {});
+  LeaderboardHost& host = CreateClient();
+  host.client.SubmitResult("me@example.com", 500, "2026-12-23T09:00:00", {}, {});
   FinishExchanges();
   const std::vector<nlohmann::json> refused = RefusedLines();
   ASSERT_EQ(refused.size(), 1u);
@@ -253,9 +253,9 @@ TEST_F(PendingResultsTest, TheRefusedRecordKeepsTheServersReason) {
 TEST_F(PendingResultsTest, ARefusedRecordStaysPendingWhileItCannotBeKept) {
   server.Script("user.create", {400, "{}"});
   std::filesystem::create_directories(RefusedFile() / "in-the-way");
-  GlobalGameManager& manager = CreateManager();
+  LeaderboardHost& host = CreateClient();
   engine::LogCapture log;
-  manager.leaderboard.SubmitResult("me@example.com", 500, "2026-12-23T09:00:00", {}, {});
+  host.client.SubmitResult("me@example.com", 500, "2026-12-23T09:00:00", {}, {});
   FinishExchanges();
   EXPECT_TRUE(AnyLineHolds(log, "cannot be kept in"));
   EXPECT_EQ(StoredPending(), (Pending{"me@example.com", 500, "2026-12-23T09:00:00"}));
@@ -292,7 +292,7 @@ TEST_F(PendingResultsTest, ABrokenStoredRecordIsKeptAsideWithItsReason) {
       if (value->is_number()) Prefs::SetInt(key, value->get<int>());
     }
     engine::LogCapture log;
-    GlobalGameManager& manager = CreateManager();
+    LeaderboardHost& host = CreateClient();
     RunFrames(kAfter);
     EXPECT_EQ(server.Count("user.create"), 0) << c.reason;
     EXPECT_TRUE(AnyLineHolds(log, c.reason)) << c.reason;
@@ -305,7 +305,7 @@ TEST_F(PendingResultsTest, ABrokenStoredRecordIsKeptAsideWithItsReason) {
     EXPECT_EQ(refused[0]["PostStamp"], c.date);
     EXPECT_TRUE(refused[0]["status"].is_null());
     EXPECT_NE(refused[0]["reason"].get<std::string>().find(c.reason), std::string::npos);
-    engine::Destroy(manager.gameObject());
+    engine::Destroy(host.gameObject());
     RunFrames(1);
   }
 }
@@ -313,16 +313,35 @@ TEST_F(PendingResultsTest, ABrokenStoredRecordIsKeptAsideWithItsReason) {
 // A new result takes the keys of a broken record only once that one is kept aside.
 TEST_F(PendingResultsTest, ANewResultReplacesABrokenRecordThatIsKeptAside) {
   Prefs::SetInt("pending_score", 800);
-  GlobalGameManager& manager = CreateManager();
-  manager.leaderboard.SaveCurrentStateToSendLater("me@example.com", 300, "2026-12-23T09:00:00");
+  LeaderboardHost& host = CreateClient();
+  host.client.SaveCurrentStateToSendLater("me@example.com", 300, "2026-12-23T09:00:00");
   EXPECT_EQ(StoredPending(), (Pending{"me@example.com", 300, "2026-12-23T09:00:00"}));
   ASSERT_EQ(RefusedLines().size(), 1u);
   EXPECT_EQ(RefusedLines()[0]["Score"], 800);
 }
 
+// While the refused results cannot be written a broken record stays where it is, never sent; a
+// new result that can be stored still takes its place, and the log says what was lost.
+TEST_F(PendingResultsTest, ABrokenRecordThatCannotBeKeptAsideStaysUntilANewResultComes) {
+  Prefs::SetInt("pending_score", 800);
+  std::filesystem::create_directories(RefusedFile() / "in-the-way");
+  engine::LogCapture log;
+  LeaderboardHost& host = CreateClient();
+  RunFrames(kAfter);
+  EXPECT_EQ(server.Count("user.create"), 0);
+  EXPECT_TRUE(AnyLineHolds(log, "it has no e-mail address) nor kept in"));
+  EXPECT_TRUE(AnyLineHolds(log, "it stays pending"));
+  EXPECT_EQ(Prefs::GetInt("pending_score"), 800);
+
+  host.client.SaveCurrentStateToSendLater("me@example.com", 300, "2026-12-23T09:00:00");
+  EXPECT_EQ(StoredPending(), (Pending{"me@example.com", 300, "2026-12-23T09:00:00"}));
+  EXPECT_TRUE(AnyLineHolds(log, "The pending result null 800 null cannot be sent"));
+  EXPECT_TRUE(AnyLineHolds(log, "the new result takes its place"));
+}
+
 TEST_F(PendingResultsTest, NothingStoredMeansNoResendAtStartUp) {
   engine::LogCapture log;
-  CreateManager();
+  CreateClient();
   RunFrames(kAfter);
   EXPECT_FALSE(log.Contains("Have some pending data, trying to resend"));
   EXPECT_EQ(server.Count("user.create"), 0);
@@ -330,11 +349,11 @@ TEST_F(PendingResultsTest, NothingStoredMeansNoResendAtStartUp) {
 
 // The older record's late success must not delete the higher result stored meanwhile.
 TEST_F(PendingResultsTest, ALateSuccessKeepsARecordThatReplacedTheOneSent) {
-  GlobalGameManager& manager = CreateManager();
-  manager.leaderboard.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
+  LeaderboardHost& host = CreateClient();
+  host.client.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
   server.Script("user.create", {302, "", 300ms});
   ASSERT_TRUE(SentWithin(1, kAfter));
-  manager.leaderboard.SaveCurrentStateToSendLater("me@example.com", 900, "2026-12-23T11:00:00");
+  host.client.SaveCurrentStateToSendLater("me@example.com", 900, "2026-12-23T11:00:00");
   FinishExchanges();
   const Pending newer{"me@example.com", 900, "2026-12-23T11:00:00"};
   EXPECT_EQ(StoredPending(), newer);
@@ -348,9 +367,9 @@ TEST_F(PendingResultsTest, ALateSuccessKeepsARecordThatReplacedTheOneSent) {
 }
 
 TEST_F(PendingResultsTest, ClearingRemovesTheThreeKeysTogether) {
-  GlobalGameManager& manager = CreateManager();
-  manager.leaderboard.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
-  manager.leaderboard.ClearePendingResults();
+  LeaderboardHost& host = CreateClient();
+  host.client.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
+  host.client.ClearePendingResults();
   for (const char* key : {"pending_email", "pending_score", "pending_date"}) {
     EXPECT_FALSE(Prefs::HasKey(key)) << key;
   }
@@ -361,10 +380,10 @@ TEST_F(PendingResultsTest, ClearingRemovesTheThreeKeysTogether) {
 // Stored before it is sent and kept until the server has that very record: a result on its way
 // when the game quits waits for the next start instead of being lost.
 TEST_F(PendingResultsTest, ASubmittedResultIsOwedUntilTheServerHasIt) {
-  GlobalGameManager& manager = CreateManager();
+  LeaderboardHost& host = CreateClient();
   server.Script("user.create", {302, "", 300ms});
   int sent = 0;
-  manager.leaderboard.SubmitResult("me@example.com", 500, "2026-12-23T09:00:00", [&] { ++sent; }, {});
+  host.client.SubmitResult("me@example.com", 500, "2026-12-23T09:00:00", [&] { ++sent; }, {});
   EXPECT_EQ(StoredPending(), (Pending{"me@example.com", 500, "2026-12-23T09:00:00"}));
   ASSERT_TRUE(SentWithin(1, kAfter));
   EXPECT_EQ(StoredPending(), (Pending{"me@example.com", 500, "2026-12-23T09:00:00"}))
@@ -391,9 +410,9 @@ TEST_F(PendingResultsTest, AStoredRecordSurvivesAKillRightAfterItInARun) {
   EXPECT_EXIT(
       {
         Prefs::Install(std::make_unique<engine::PreferenceStore>(file));
-        GlobalGameManager& manager = CreateManager();
-        manager.StartRun();
-        manager.leaderboard.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
+        LeaderboardHost& host = CreateClient();
+        engine::Prefs::Store().SetCoalescing(true);  // as a run starts
+        host.client.SaveCurrentStateToSendLater("me@example.com", 500, "2026-12-23T09:00:00");
         std::raise(SIGKILL);
       },
       testing::KilledBySignal(SIGKILL), "");

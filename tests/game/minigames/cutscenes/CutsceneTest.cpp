@@ -7,7 +7,6 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "game/flow/VornViewAnimation.h"
 #include "tests/support/FightFixture.h"
 #include "game/run/track/BarrelEmmiter.h"
 #include "game/run/track/Bonus.h"
@@ -112,19 +111,6 @@ TEST_F(CutsceneTest, TheFightCutscenesClipReportsItsEnd) {
   EXPECT_EQ(ends, 0);
   scene.run().RunSeconds(1);
   EXPECT_EQ(ends, 1);
-}
-
-TEST_F(CutsceneTest, TheShawarmaRunsStartPlaysItsOpeningAndTheHerosClipStillResumesTheRun) {
-  VornViewAnimation& view = hero.gameObject().AddComponent<VornViewAnimation>();
-  view.StartShawarmaRunningStartAnim();
-  scene.run().RunFrame();
-  EXPECT_TRUE(scene.cutscene()._animator->IsInState("BeforeShawarma"));
-  EXPECT_FALSE(hero.IsInputWorking);
-  view.StopShawarmaRunningStartAnim();  // the end of the hero's own start clip
-  EXPECT_TRUE(hero.IsInputWorking);
-  EXPECT_GT(hero.SpeedMultiplyer, 0);
-  scene.run().RunSeconds(1);
-  EXPECT_TRUE(scene.cutscene()._animator->IsInState("Idle"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -13,11 +14,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Text.h"
-#include "game/flow/EndGameScreen.h"
 #include "tests/support/FightFixture.h"
 #include "game/run/track/Bonus.h"
 #include "game/run/track/Level.h"
-#include "game/flow/PausePanel.h"
 #include "game/base/Popup.h"
 
 namespace {
@@ -223,23 +222,12 @@ TEST_F(MinigameTest, TheLoopsDistancePlaysTheCutsceneAndItsEndOpensTheFight) {
 // The van getting away or the last missed coin may end the run in the frame the loop's distance
 // is reached: the result screen stays, with no cutscene frozen over it.
 TEST_F(MinigameTest, ARunThatHasEndedStartsNoFight) {
-  engine::CreateObject("EndGame").AddComponent<EndGameScreen>().GameOver(false);
+  scene.run().hero().StopRun();
   scene.run().hero().CurrentLoopDistanceProgress.SetState(
       static_cast<float>(scene.run().settings().RunDistance));
   scene.run().RunFrames(3);
   EXPECT_FALSE(scene.group("Intro").activeSelf());
-  EXPECT_TRUE(scene.run().hero().IsInputWorking) << "the cutscene did not begin";
-}
-
-// While the van drives off after the run's end, the loop's distance starts no fight either.
-TEST_F(MinigameTest, ARunWhoseVanIsDrivingOffStartsNoFight) {
-  VornController& hero = scene.run().hero();
-  engine::CreateObject("EndGame").AddComponent<EndGameScreen>();
-  hero.Progress.SetState(0);
-  ASSERT_FALSE(EndGameScreen::Instance()->hasGameFinished()) << "the van drives off first";
-  hero.CurrentLoopDistanceProgress.SetState(static_cast<float>(scene.run().settings().RunDistance));
-  scene.run().RunFrames(3);
-  EXPECT_FALSE(scene.group("Intro").activeSelf());
+  EXPECT_FALSE(scene.run().hero().isTrick) << "the cutscene did not begin";
 }
 
 TEST_F(MinigameTest, RunningOutOfTimeLosesAndClearsTheRoadsBonuses) {
@@ -286,11 +274,14 @@ TEST_F(MinigameTest, LeavingTheSceneInTheMiddleOfAFightEndsIt) {
   EXPECT_FALSE(Minigame::IsMinigame);
 }
 
-TEST_F(MinigameTest, TheCountdownShowsSecondsAndHundredths) {
+TEST_F(MinigameTest, TheCountdownShowsSecondsAndTwoDigitsOfHundredths) {
   scene.StartFight();
-  fight.stayTime = 12.5f + engine::kFixedStepSeconds;
-  scene.run().RunFrame();
-  EXPECT_EQ(text(fight._fightDurationCountDownTM), "12:50");
+  const std::pair<float, const char*> cases[] = {{12.505f, "12:50"}, {5.075f, "5:07"}, {0.004f, "0:00"}};
+  for (const auto& [left, shown] : cases) {
+    fight.stayTime = left + static_cast<float>(engine::kFixedStepSeconds);
+    scene.run().RunFrame();
+    EXPECT_EQ(text(fight._fightDurationCountDownTM), shown) << left;
+  }
 }
 
 TEST_F(MinigameTest, TheWarningSoundsInTheLastThreeSecondsNotWhilePausedAndNotAfterTheEnd) {

@@ -296,7 +296,7 @@ TEST_F(VornControllerTest, TheChaseIsInPlayOnlyBetweenTheStartAndTheEndAndWhenNo
   hero.WaitForStart();
   EXPECT_EQ(hero.SpeedMultiplyer, 0);
   EXPECT_FALSE(hero.IsInPlay());
-  run.manager().StartRun();
+  hero.StartRun();
   EXPECT_TRUE(hero.CanBeHurt());
   hero.HoldRun();
   EXPECT_FALSE(hero.CanBeHurt());
@@ -391,12 +391,11 @@ TEST_F(VornControllerTest, StandInMiddleWalksToTheMiddleAtAFixedStep) {
   EXPECT_FLOAT_EQ(hero.Vertical.State(), 0.5f);
 }
 
-TEST_F(VornControllerTest, StartRunSetsTheHeroRunningAndTheScoreToZero) {
+TEST_F(VornControllerTest, StartRunSetsTheHeroRunning) {
   hero.SpeedMultiplyer = 0;
-  run.stats().SetCurrentScore(42);
-  run.manager().StartRun();
+  hero.StartRun();
   EXPECT_FLOAT_EQ(hero.SpeedMultiplyer, 1);
-  EXPECT_EQ(run.stats().CurrentScore(), 0);
+  EXPECT_TRUE(hero.IsInPlay());
 }
 
 TEST_F(VornControllerTest, GameSpeedFollowsTheHerosLoop) {

@@ -119,7 +119,7 @@ TEST_F(BonusRun, DestroyingAnUncollectedBonusCountsLostMoneyOnlyForHarmfulMoney)
 TEST_F(BonusRun, MoneyPassedWhileTheRunIsNotInPlayIsNotLost) {
   for (const auto phase : {VornController::RunPhase::BeforeStart, VornController::RunPhase::Held,
                            VornController::RunPhase::Over}) {
-    run.manager().StartRun();
+    hero.StartRun();
     if (phase == VornController::RunPhase::BeforeStart) hero.WaitForStart();
     if (phase == VornController::RunPhase::Held) hero.HoldRun();
     if (phase == VornController::RunPhase::Over) hero.StopRun();
@@ -151,7 +151,7 @@ TEST_F(BonusRun, ReloadingTheSceneCountsNoLostMoney) {
   run.RunFrame();
   int lostOnTheOldHero = 0;
   hero.LostMoney.AddListener([&lostOnTheOldHero](int v) { lostOnTheOldHero = v; }, false);
-  engine::LoadScene(GlobalGameManager::kGameScene);
+  engine::LoadScene(testing_support::RunFixture::kGameScene);
   run.RunFrames(2);
   EXPECT_EQ(lostOnTheOldHero, 0);
 }

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/RecordingHaptics.h"
 #include "game/base/GameResources.h"
+#include "game/base/RunState.h"
 #include "game/base/Settings.h"
 #include "tests/support/VanFixture.h"
 
@@ -87,13 +89,23 @@ TEST(GameObstacle, AnObstacleIsKnockedAwayOnlyOnce) {
   EXPECT_EQ(road.object.GetComponents<engine::Rigidbody2D>().size(), 1u);
 }
 
-TEST(GameObstacle, ADeadlyObstacleEndsTheRunAndStays) {
+// Stands in for the result screen, which carries a run's end out: keeps what was asked of it.
+struct RecordedRunEnd {
+  std::vector<bool> asked;  // withFall, per request
+  RecordedRunEnd() {
+    RunState::SetEndOwner({[] { return false; }, [this](bool withFall) { asked.push_back(withFall); }});
+  }
+  ~RecordedRunEnd() { RunState::SetEndOwner({}); }
+};
+
+TEST(GameObstacle, ADeadlyObstacleEndsTheRunWithTheFallAndStays) {
   engine::Application app;
+  RecordedRunEnd end;
   Road road(true);
   const auto object = road.ref();
   road.RunIn(app);
-  EXPECT_FALSE(road.hero.CanCrash) << "the fatal fall has begun";
-  EXPECT_EQ(road.hero.SpeedMultiplyer, 0);
+  ASSERT_FALSE(end.asked.empty());
+  EXPECT_TRUE(end.asked.front()) << "the fatal fall";
   EXPECT_TRUE(Road::Felt(engine::HapticType::Failure));
   EXPECT_FLOAT_EQ(road.hero.Progress.State(), 0.8f);
   RunFrames(app, 2);

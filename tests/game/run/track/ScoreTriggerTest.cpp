@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/render/WorldText.h"
 #include "engine/resources/Resources.h"
-#include "tests/support/GameManagerFixture.h"
+#include "tests/support/RecordFixture.h"
 #include "tests/support/TrackFixture.h"
 #include "tests/support/VanFixture.h"
 #include "game/base/PopupManager.h"
@@ -17,19 +17,11 @@ namespace {
 constexpr float kLine = -2.2f;
 constexpr float kZoneHeight = 1.5f;  // above the obstacle's ground point
 
-// The game scene the manager loads at start-up, before anything is put into it.
-testing_support::GameManagerFixture& Started(testing_support::GameManagerFixture& game) {
-  for (int frame = 0; frame < 3; ++frame) game.app().RunFrame();
-  return game;
-}
-
 // A score zone over an obstacle, the hero on its line with his score collider at the zone's
 // height, and a popup manager whose popups are plain texts.
 struct Jump {
   testing_support::TrackContent content;
-  testing_support::TempDataDirectory data;
-  testing_support::GameManagerFixture game{data};
-  testing_support::GameManagerFixture& started = Started(game);
+  testing_support::RecordFixture game;
   VornController& hero = testing_support::AddHeroWithBody({-4, kLine});
   engine::GameObject& zone = engine::CreateObject("ScoreZone");
   ScoreTrigger& trigger = zone.AddComponent<ScoreTrigger>();

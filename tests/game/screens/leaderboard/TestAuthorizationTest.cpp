@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "game/progression/PlayerRecord.h"
 #include "tests/game/leaderboard/LeaderboardFixture.h"
 #include "tests/game/screens/leaderboard/PanelFixture.h"
 
@@ -30,6 +31,7 @@ std::string TopList(std::initializer_list<std::pair<const char*, int>> rows) {
 class TestAuthorizationTest : public LeaderboardTest {
  protected:
   TestAuthorizationTest() {
+    record.Open(_data.Path() / "Save.save");
     server.Script("user.create", {302, ""});
     server.Script("user.scores", {201, TopList({{"a@x.io", 5000}})});
     server.Script("user.today", {201, TopList({{"b@x.io", 3000}})});
@@ -86,10 +88,11 @@ class TestAuthorizationTest : public LeaderboardTest {
   }
 
   testing_support::TempContent content;
+  PlayerRecord record;  // the run's score the panel uploads
 };
 
 TEST_F(TestAuthorizationTest, TheBlockerCoversSendUntilTheInputIsAcceptable) {
-  CreateManager();
+  CreateClient();
   TestAuthorization& panel = CreatePanel();
   Open(panel);
   struct Case {
@@ -121,7 +124,7 @@ TEST_F(TestAuthorizationTest, TheBlockerCoversSendUntilTheInputIsAcceptable) {
 // fewer characters but more bytes is refused here, with the panel's own word why, rather than by
 // the server after it was stored.
 TEST_F(TestAuthorizationTest, AnAddressOverTheServersCapIsRefusedWithTheReason) {
-  CreateManager();
+  CreateClient();
   TestAuthorization& panel = CreatePanel();
   Open(panel);
   panel.toggle->SetIsOn(true);
@@ -142,7 +145,7 @@ TEST_F(TestAuthorizationTest, AnAddressOverTheServersCapIsRefusedWithTheReason) 
 }
 
 TEST_F(TestAuthorizationTest, APlayerWithoutAnAddressSeesTheFields) {
-  CreateManager();
+  CreateClient();
   TestAuthorization& panel = CreatePanel();
   panel._sendEmailBtn->interactable = false;
   Open(panel);
@@ -153,15 +156,15 @@ TEST_F(TestAuthorizationTest, APlayerWithoutAnAddressSeesTheFields) {
 }
 
 TEST_F(TestAuthorizationTest, AuthorizingWithNoScoreSendsNothingAndShowsTheLists) {
-  GlobalGameManager& manager = CreateManager();
+  LeaderboardHost& host = CreateClient();
   TestAuthorization& panel = CreatePanel();
   Open(panel);
   panel.toggle->SetIsOn(true);
   Type(panel, "  me@example.com\n", "  me@example.com\n");
   panel.TryAuthorize();
   EXPECT_EQ(Views(panel), kLoading);
-  EXPECT_TRUE(manager.leaderboardSavedData.isAuthorized);
-  EXPECT_EQ(manager.leaderboardSavedData.savedEmail, kMe);
+  EXPECT_TRUE(host.client.savedData.isAuthorized);
+  EXPECT_EQ(host.client.savedData.savedEmail, kMe);
   EXPECT_EQ(Prefs::GetString("saved_email"), kMe);
 
   ASSERT_TRUE(Settled(panel));
@@ -176,16 +179,16 @@ TEST_F(TestAuthorizationTest, AuthorizingWithNoScoreSendsNothingAndShowsTheLists
 }
 
 TEST_F(TestAuthorizationTest, AuthorizingAfterARunSendsItsScoreAsTodaysBest) {
-  GlobalGameManager& manager = CreateManager();
-  manager.leaderboardSavedData.UpdateData(1200, LeaderboardApi::GetStringDate());
-  manager.PlayerStats.SetCurrentScore(700);
+  LeaderboardHost& host = CreateClient();
+  host.client.savedData.UpdateData(1200, LeaderboardApi::GetStringDate());
+  record.stats.SetCurrentScore(700);
   TestAuthorization& panel = CreatePanel();
   Open(panel);
   Type(panel, kMe, kMe);
   engine::LogCapture log;
   panel.TryAuthorize();
   EXPECT_FALSE(panel._sendEmailBtn->interactable);
-  EXPECT_EQ(manager.leaderboardSavedData.savedTodayBestScore, 700);
+  EXPECT_EQ(host.client.savedData.savedTodayBestScore, 700);
   EXPECT_TRUE(log.Contains("Saving data: 2026-12-23T09:00:00"));
 
   ASSERT_TRUE(Settled(panel));
@@ -203,8 +206,8 @@ TEST_F(TestAuthorizationTest, AuthorizingAfterARunSendsItsScoreAsTodaysBest) {
 
 TEST_F(TestAuthorizationTest, AFailedUploadWaitsAsPendingAndShowsTheFailure) {
   server.Script("user.create", {500, "{}"});
-  GlobalGameManager& manager = CreateManager();
-  manager.PlayerStats.SetCurrentScore(700);
+  LeaderboardHost& host = CreateClient();
+  record.stats.SetCurrentScore(700);
   TestAuthorization& panel = CreatePanel();
   Open(panel);
   Type(panel, kMe, kMe);
@@ -215,7 +218,7 @@ TEST_F(TestAuthorizationTest, AFailedUploadWaitsAsPendingAndShowsTheFailure) {
   EXPECT_EQ(Prefs::GetString("pending_email"), kMe);
   EXPECT_EQ(Prefs::GetInt("pending_score"), 700);
   EXPECT_EQ(Prefs::GetString("pending_date"), "2026-12-23T09:00:00");
-  EXPECT_EQ(manager.leaderboardSavedData.savedTodayBestScore, 700);
+  EXPECT_EQ(host.client.savedData.savedTodayBestScore, 700);
   EXPECT_EQ(server.Count("user.scores"), 0);
 
   // Authorization stays: the next opening goes straight to the lists.
@@ -231,7 +234,7 @@ TEST_F(TestAuthorizationTest, AStoredAddressOpensOnTheListsOneAfterTheOther) {
   Prefs::SetInt("saved_score", 900);
   Prefs::SetString("saved_score_date", "2026-12-23T07:00:00");
   server.Script("user.scores", {201, TopList({{"a@x.io", 5000}}), 200ms});
-  CreateManager();
+  CreateClient();
   TestAuthorization& panel = CreatePanel();
   Open(panel);
   EXPECT_EQ(Views(panel), kLoading);
@@ -256,21 +259,21 @@ TEST_F(TestAuthorizationTest, AListThatCannotBeReadShowsTheFailedView) {
     Prefs::SetString("saved_score_date", "2026-12-23T07:00:00");
     server.Script("user.scores", {201, TopList({{"a@x.io", 5000}})});
     server.Script(c.operation, {c.status, c.body});
-    CreateManager();
+    LeaderboardHost& host = CreateClient();
     TestAuthorization& panel = CreatePanel();
     Open(panel);
     ASSERT_TRUE(Settled(panel)) << c.operation << " " << c.body;
     EXPECT_EQ(Views(panel), kFailed) << c.operation << " " << c.body;
     engine::Destroy(panel.gameObject().transform().parent()->gameObject());
-    engine::Destroy(GlobalGameManager::Instance()->gameObject());
+    engine::Destroy(host.gameObject());
     RunFrames(1);
   }
 }
 
 TEST_F(TestAuthorizationTest, WithoutAServerTheListsFailAndTheResultWaits) {
   LeaderboardConfig::Use({});
-  GlobalGameManager& manager = CreateManager();
-  manager.PlayerStats.SetCurrentScore(300);
+  LeaderboardHost& host = CreateClient();
+  record.stats.SetCurrentScore(300);
   TestAuthorization& panel = CreatePanel();
   Open(panel);
   Type(panel, kMe, kMe);
@@ -286,7 +289,7 @@ TEST_F(TestAuthorizationTest, TheAgreementOpensInTheBrowser) {
   LeaderboardConfig config = LeaderboardConfig::Current();
   config.userAgreementUrl = "https://example.com/agreement";
   LeaderboardConfig::Use(config);
-  CreateManager();
+  CreateClient();
   TestAuthorization& panel = CreatePanel();
   panel.OpenUserAgreement();
   EXPECT_EQ(opener.Opened(), std::vector<std::string>{"https://example.com/agreement"});

@@ -10,7 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/ui/UiScene.h"
-#include "game/screens/menus/EscapeButton.h"
+#include "game/base/EscapeButton.h"
 #include "game/screens/menus/KeyBindingsPanel.h"
 #include "game/base/ScreenSwitcher.h"
 

@@ -4,15 +4,14 @@
 #include "engine/ui/Canvas.h"
 #include "game/progression/UpgradeAssets.h"
 #include "game/screens/rewards/UpgradeSkillButton.h"
-#include "tests/support/GameManagerFixture.h"
+#include "tests/support/RecordFixture.h"
 #include "tests/support/UpgradeContent.h"
 
 namespace {
 
 struct UpgradeSkillButtonTest : testing::Test {
-  testing_support::TempDataDirectory data;
   testing_support::UpgradeContent content;
-  testing_support::GameManagerFixture game{data};
+  testing_support::RecordFixture game;
   engine::Text* name = nullptr;
   engine::Text* description = nullptr;
   engine::Text* cost = nullptr;

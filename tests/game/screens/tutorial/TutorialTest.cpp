@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/base/KeyBindings.h"
+#include "game/run/hero/DistanceCovered.h"
+#include "game/screens/hud/DistanceView.h"
 #include "tests/support/IntroFixture.h"
 
 namespace {
@@ -140,6 +142,38 @@ TEST_F(TutorialTest, TheFightsDistanceAndItsSliderStayTogetherThroughTheTutorial
   EXPECT_GT(scene.hero().DistanceProgress.State(), 0);
   EXPECT_EQ(scene.hero().CurrentLoopDistanceProgress.State(),
             scene.hero().DistanceProgress.State());
+}
+
+// A window's frames vary in length. The result's distance, which runs its step before the
+// tutorial's as in the game, must still end as the HUD's: nothing counted while the tutorial held.
+TEST_F(TutorialTest, TheResultsDistanceIsTheHudsAfterATutorialOfUnevenFrames) {
+  engine::GameObject& result = engine::CreateObject("Covered");
+  auto& coveredText = result.AddComponent<engine::Text>();
+  result.AddComponent<DistanceCovered>()._destanceText = &coveredText;
+  engine::GameObject& hud = engine::CreateObject("Hud");
+  auto& hudText = hud.AddComponent<engine::Text>();
+  hud.AddComponent<DistanceView>().Text = &hudText;
+  // The tutorial runs its step last, as the one created last.
+  engine::GameObject& late = engine::CreateObject("LateTutorial");
+  late.SetActive(false);
+  Tutorial& held = late.AddComponent<Tutorial>();
+  held._texts = {"Один", "Два"};
+  held._durations = {10, 10};
+  held._view = &late;
+  held._callout = &Hint("LateCallout");
+  held._tapToContinueScreen = &Hint("LateTapToContinue");
+  held.TutorialSetter();
+  held.StartStage();
+  for (int frame = 0; frame < 60; ++frame) {
+    scene.run().backend().SetStep(frame % 2 ? 1.0 / 20 : 1.0 / 90);
+    scene.run().RunFrame();
+  }
+  ASSERT_EQ(held.stage(), 1) << "the stage is still in play";
+  late.SetActive(false);  // as its last stage ends it
+  scene.run().backend().SetStep(engine::kFixedStepSeconds);
+  scene.run().RunSeconds(1);
+  ASSERT_GT(scene.hero().DistanceProgress.State(), 5);
+  EXPECT_EQ(coveredText.text, hudText.text);
 }
 
 TEST_F(TutorialTest, ContinuingTheSwipeUpStageShowsTheSwitchedObjectsAndJumps) {

@@ -1,4 +1,4 @@
-#include "game/screens/menus/EscapeButton.h"
+#include "game/base/EscapeButton.h"
 
 #include "engine/meta/Type.h"
 
