@@ -26,7 +26,7 @@ class ResourceCache final : public System {
   ~ResourceCache() override;
   static ResourceCache& Of(Application& app) { return app.GetSystem<ResourceCache>(); }
 
-  FramePhase Phase() const override { return FramePhase::Render; }
+  FramePhase Phase() const override { return FramePhase::CacheUpkeep; }
   void Step() override {}
 
   // The asset at `path` under `contentDir`, pointing at its `wanted` part. Throws meta::LoadError.
