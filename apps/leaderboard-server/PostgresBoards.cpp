@@ -13,15 +13,19 @@ constexpr size_t kDayBoardsHeld = 2;
 
 // The first row: the snapshot this statement reads with, where the next look starts, and whether
 // the database is behind the last one (restored from a backup), which makes the board read anew.
-// Then the board's rows written by transactions that the last look's snapshot did not see.
+// Then the board's rows written by transactions the last look's snapshot did not see: those from
+// its xmax on and those it found running. Every other one had ended by then, so a long transaction
+// elsewhere (a backup's) widens nothing.
 const char* const kChanges = R"sql(
 SELECT 0 AS kind, pg_current_snapshot()::text,
        pg_snapshot_xmax(pg_current_snapshot()) < pg_snapshot_xmax($2::pg_snapshot),
        0::bigint, '', 0::bigint, ''
 UNION ALL
 SELECT 1, '', false, result_id, email, score, post_stamp FROM standings
-WHERE board = $1::text AND changed >= pg_snapshot_xmin($2::pg_snapshot)
-  AND NOT pg_visible_in_snapshot(changed, $2::pg_snapshot))sql";
+WHERE board = $1::text AND changed >= pg_snapshot_xmax($2::pg_snapshot)
+UNION ALL
+SELECT 1, '', false, result_id, email, score, post_stamp FROM standings
+WHERE board = $1::text AND changed IN (SELECT pg_snapshot_xip($2::pg_snapshot)))sql";
 
 }  // namespace
 

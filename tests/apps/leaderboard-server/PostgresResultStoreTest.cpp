@@ -1,6 +1,7 @@
 #include "apps/leaderboard-server/PostgresResultStore.h"
 
 #include "apps/leaderboard-server/LeaderboardServer.h"
+#include "apps/leaderboard-server/PostgresConnection.h"
 #include "apps/leaderboard-server/PostgresSchema.h"
 #include "apps/leaderboard-server/ServerTime.h"
 #include "apps/leaderboard-server/SqliteResultStore.h"
@@ -212,6 +213,26 @@ TEST(PostgresResultStoreTest, ADatabaseOfTheFirstVersionIsUpgradedAndItsPlayersR
             (Shown{{2, Email(2)}, {2, Email(1)}, {2, Email(0)}}));
   store.Add({Email(0), 30, "2026-12-23T11:00:00"});
   EXPECT_EQ(Show(store.Around(ResultStore::kAllTime, Email(0))), (Shown{{1, Email(0)}}));
+}
+
+TEST(PostgresResultStoreTest, AResultCommittedAfterALookThatFoundItRunningIsSeen) {
+  PostgresCluster& cluster = SharedPostgresCluster();
+  const std::string name = cluster.CreateDatabase();
+  PostgresResultStore store(cluster.Uri(name), 1);
+  store.Add({Email(0), 10, "2026-12-23T10:00:00"});
+  // Another instance's transaction, begun before the look below and committed after it.
+  PostgresConnection other(cluster.Uri(name));
+  other.Execute("BEGIN");
+  other.Execute(
+      "INSERT INTO results(email, score, post_stamp) VALUES ('late@b.ru', 50, "
+      "'2026-12-23T10:00:00'); INSERT INTO standings(board, email, result_id, score, post_stamp) "
+      "SELECT 'all', email, id, score, post_stamp FROM results WHERE email = 'late@b.ru'");
+  // A later transaction that ends first, so the look finds the other one running behind it.
+  store.Add({Email(1), 5, "2026-12-23T10:00:00"});
+  EXPECT_EQ(Show(store.Around(ResultStore::kAllTime, Email(0))), (Shown{{1, Email(0)}}));
+  other.Execute("COMMIT");
+  EXPECT_EQ(Show(store.Around(ResultStore::kAllTime, Email(0))),
+            (Shown{{2, "late@b.ru"}, {2, Email(0)}, {2, Email(1)}}));
 }
 
 // The game's side of an upload: it sends until a 302 comes, whatever else answers meanwhile.
