@@ -129,6 +129,9 @@ ServerConfig BenchConfig(const leaderboard_server::testing::TestCertificate& cer
   config.certificatePath = certificate.certificate;
   config.keyPath = certificate.key;
   config.token = kToken;
+  // All the load comes from loopback, thousands of requests a second: no limit a game could reach.
+  config.uploadsPerAddress = config.uploadsPerPlayer = config.readsPerAddress = {
+      .burst = 1 << 30, .perMinute = 1 << 30};
   return config;
 }
 
@@ -233,8 +236,6 @@ void MeasureMix(benchmark::State& state, const ListAsk& list) {
   ServerConfig config = BenchConfig(certificate, database);
   // The uploads' stamps fall on the first of December, server time.
   config.clock = [] { return std::chrono::sys_days(std::chrono::year{2026} / 12 / 1); };
-  // Every upload comes from loopback, thousands a second: no limit a game could reach.
-  config.uploadsPerAddress = config.uploadsPerPlayer = {.burst = 1 << 30, .perMinute = 1 << 30};
   LeaderboardServer server(config);
   const int port = server.Start();
 

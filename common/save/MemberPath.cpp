@@ -15,7 +15,8 @@ void MemberPath::Enter(std::string step, const engine::meta::Value& object) {
   _entries.push_back({std::move(step), object.ptr, object.type});
   if (cycle)
     throw serialization::SerializeError(
-        ToString() + ": the object holds itself through its members (a cycle) and cannot be stored");
+        ToString() + ": the object holds itself through its members (a cycle) and cannot be " +
+        _action);
   if (_entries.size() > static_cast<std::size_t>(engine::meta::kMaxNestingDepth) + 1)
     throw serialization::SerializeError(ToString() + ": members nest deeper than " +
                                         std::to_string(engine::meta::kMaxNestingDepth) + " levels");

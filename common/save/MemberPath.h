@@ -12,6 +12,9 @@ namespace com::veltorn::common::save {
 
 class MemberPath {
  public:
+  // `action` is what a cycle stops, for its error: "stored", "copied".
+  explicit MemberPath(std::string action = "stored") : _action(std::move(action)) {}
+
   // Enters `step` ("weapon", or "[2]" for a collection item) holding `object` (empty when it
   // cannot lead back to an object further out). Throws serialization::SerializeError naming the
   // path when `object` is already on it, or when the path would grow deeper than
@@ -41,6 +44,7 @@ class MemberPath {
     const void* object;
     const engine::meta::TypeDesc* type;
   };
+  std::string _action;
   std::vector<Entry> _entries;
 };
 

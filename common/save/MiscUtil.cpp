@@ -38,7 +38,63 @@ const MemberInfo* Find(const std::vector<MemberInfo>& members, const MemberInfo&
   return nullptr;
 }
 
-void MapSequence(const Value& items, const Value& list, bool skipSavable, bool savablesOnly) {
+// Copies marked members from one object graph into another. The path of members being copied
+// stops a source graph with a cycle, which would otherwise be copied without end.
+class Mapper {
+ public:
+  Mapper(bool skipSavable, bool savablesOnly)
+      : _skipSavable(skipSavable), _savablesOnly(savablesOnly) {}
+
+  void Map(const Value& source, const Value& destination) {
+    const MemberPath::Step root(_path, source ? source.type->FriendlyName() : "", source);
+    MapMembers(source, destination);
+  }
+
+ private:
+  void MapMembers(const Value& source, const Value& destination);
+  void MapSequence(const Value& items, const Value& list);
+
+  bool _skipSavable;
+  bool _savablesOnly;
+  MemberPath _path{"copied"};
+};
+
+void Mapper::MapMembers(const Value& source, const Value& destination) {
+  const engine::meta::TypeInfo* sourceType = source ? source.type->Record() : nullptr;
+  const engine::meta::TypeInfo* destinationType = destination ? destination.type->Record() : nullptr;
+  if (!sourceType || !destinationType) return;
+  const auto destinationMembers = util::SharpUtil::GetMembers(*destinationType, kAllInstance);
+  // Fields first, then properties.
+  for (const bool properties : {false, true}) {
+    for (const MemberInfo& member : util::SharpUtil::GetMembers(*sourceType, kAllInstance)) {
+      if (static_cast<bool>(member.property) != properties) continue;
+      if (!engine::meta::FindAttribute<SerializeDataAttribute>(member.attributes())) continue;
+      const auto* savable = engine::meta::FindAttribute<SavableAttribute>(member.attributes());
+      if (_skipSavable && savable && savable->isComplex == ComplexType::False) continue;
+      if (_savablesOnly && !savable) continue;
+      const Value value = Get(member, source);
+      const MemberInfo* target = Find(destinationMembers, member);
+      if (!value || !target) continue;
+      if (value.type->IsBasic()) {
+        Set(*target, destination, value);
+        continue;
+      }
+      const MemberPath::Step step(_path, member.name(), value);
+      if (value.type->IsSequence()) {
+        Value list = Get(*target, destination);
+        MapSequence(value, list);
+        if (target->property) Set(*target, destination, list);
+      } else {
+        Value copy = Get(*target, destination);
+        if (!copy) copy = value.type->Create();
+        MapMembers(value, copy);
+        Set(*target, destination, copy);
+      }
+    }
+  }
+}
+
+void Mapper::MapSequence(const Value& items, const Value& list) {
   if (!list || list.type->kind != engine::meta::TypeKind::List)
     throw std::invalid_argument("MapObject: the destination of a collection must hold a list");
   const std::size_t before = list.type->count(list.ptr);
@@ -48,18 +104,21 @@ void MapSequence(const Value& items, const Value& list, bool skipSavable, bool s
     if (!item) continue;
     if (item.type->IsBasic()) {
       list.type->append(list.ptr, item);
-    } else if (before > 0) {
+      continue;
+    }
+    const MemberPath::Step step(_path, "[" + std::to_string(i) + "]", item);
+    if (before > 0) {
       if (!item.type->identifier) continue;
       const int id = item.type->identifier(item.ptr);
       for (std::size_t j = 0; j < before; ++j) {
         const Value target = list.type->element->get(list.type->slotAt(list.ptr, j));
         if (target && target.type->identifier && target.type->identifier(target.ptr) == id) {
-          MiscUtil::MapValue(item, target, skipSavable, savablesOnly);
+          MapMembers(item, target);
           break;
         }
       }
     } else if (Value copy = item.type->Create()) {
-      MiscUtil::MapValue(item, copy, skipSavable, savablesOnly);
+      MapMembers(item, copy);
       list.type->append(list.ptr, copy);
     }
   }
@@ -103,35 +162,7 @@ std::string MiscUtil::ReadConfig(const std::string& configPath) {
 
 void MiscUtil::MapValue(const Value& source, const Value& destination, bool skipSavable,
                         bool savablesOnly) {
-  const engine::meta::TypeInfo* sourceType = source ? source.type->Record() : nullptr;
-  const engine::meta::TypeInfo* destinationType = destination ? destination.type->Record() : nullptr;
-  if (!sourceType || !destinationType) return;
-  const auto destinationMembers = util::SharpUtil::GetMembers(*destinationType, kAllInstance);
-  // Fields first, then properties.
-  for (const bool properties : {false, true}) {
-    for (const MemberInfo& member : util::SharpUtil::GetMembers(*sourceType, kAllInstance)) {
-      if (static_cast<bool>(member.property) != properties) continue;
-      if (!engine::meta::FindAttribute<SerializeDataAttribute>(member.attributes())) continue;
-      const auto* savable = engine::meta::FindAttribute<SavableAttribute>(member.attributes());
-      if (skipSavable && savable && savable->isComplex == ComplexType::False) continue;
-      if (savablesOnly && !savable) continue;
-      const Value value = Get(member, source);
-      const MemberInfo* target = Find(destinationMembers, member);
-      if (!value || !target) continue;
-      if (value.type->IsSequence()) {
-        Value list = Get(*target, destination);
-        MapSequence(value, list, skipSavable, savablesOnly);
-        if (target->property) Set(*target, destination, list);
-      } else if (value.type->IsBasic()) {
-        Set(*target, destination, value);
-      } else {
-        Value copy = Get(*target, destination);
-        if (!copy) copy = value.type->Create();
-        MapValue(value, copy, skipSavable, savablesOnly);
-        Set(*target, destination, copy);
-      }
-    }
-  }
+  Mapper(skipSavable, savablesOnly).Map(source, destination);
 }
 
 }  // namespace com::veltorn::common::save

@@ -3,7 +3,7 @@
 // state, on conditions over the parameters and/or when the state's clip reaches an exit time.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <string>

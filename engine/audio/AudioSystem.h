@@ -19,7 +19,7 @@ class AudioSystem : public System {
 
   static AudioSystem& Current();
 
-  FramePhase Phase() const override { return FramePhase::Render; }
+  FramePhase Phase() const override { return FramePhase::Audio; }
   void Step() override;
 
   AudioBackend& backend() { return *_backend; }

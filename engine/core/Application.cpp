@@ -43,16 +43,17 @@ bool Application::HasCurrent() {
 
 System* Application::AddSystem(std::unique_ptr<System> system) {
   System* added = system.get();
-  // Stable by phase: systems of one phase run in the order they were first used.
   auto it = std::upper_bound(_systemOrder.begin(), _systemOrder.end(), added->Phase(),
                              [](FramePhase phase, const auto& s) { return phase < s->Phase(); });
   _systemOrder.insert(it, std::move(system));
   return added;
 }
 
-void Application::StepSystems(FramePhase phase) {
-  for (size_t i = 0; i < _systemOrder.size(); ++i)
-    if (_systemOrder[i]->Phase() == phase) _systemOrder[i]->Step();
+void Application::StepSystems(FramePhase first, FramePhase last) {
+  for (size_t i = 0; i < _systemOrder.size(); ++i) {
+    const FramePhase phase = _systemOrder[i]->Phase();
+    if (phase >= first && phase <= last) _systemOrder[i]->Step();
+  }
 }
 
 void Application::RegisterComponent(Component& component) {
@@ -123,10 +124,9 @@ void Application::RunFrame() {
   RunStartSteps();
   RunUpdateSteps();
   _routines.Step(_time.time, _time.unscaledTime, _time.frameCount);
-  StepSystems(FramePhase::Physics);
-  StepSystems(FramePhase::Animation);
+  StepSystems(FramePhase::Physics, FramePhase::Tweens);
   RunDestruction();
-  StepSystems(FramePhase::Render);
+  StepSystems(FramePhase::Layout, FramePhase::CacheUpkeep);
   _backend->Render(*this);
 }
 

@@ -7,11 +7,13 @@
 //   4. start steps of components enabled since the last frame
 //   5. per-frame steps, in component creation order
 //   6. timed routines
-//   7. physics: rigid bodies, then trigger enter/exit (FramePhase::Physics systems)
-//   8. animators and tweens, with their events (FramePhase::Animation systems)
-//   9. end-of-frame destruction (Destroy calls of this frame and delayed ones that are due)
-//  10. render (FramePhase::Render systems: the UI layout pass; then the back end draws, and
-//      the drawing data is built when it asks for it: a headless run builds none)
+//   7. the systems of FramePhase::Physics to Tweens: physics (rigid bodies, then trigger
+//      enter/exit), the UI's pointer and key events, animators with their events, tweens
+//   8. end-of-frame destruction (Destroy calls of this frame and delayed ones that are due)
+//   9. the systems of FramePhase::Layout to CacheUpkeep: the UI layout pass, the mixer, the
+//      drawing data (built when the back end asks for it: a headless run builds none), the
+//      resource cache's upkeep
+//  10. the back end draws
 // One Application is current at a time; objects and components belong to it.
 #pragma once
 
@@ -104,7 +106,8 @@ class Application {
     double at;  // scaled time
   };
   System* AddSystem(std::unique_ptr<System> system);
-  void StepSystems(FramePhase phase);
+  // The systems of the phases from `first` to `last`, in phase order.
+  void StepSystems(FramePhase first, FramePhase last);
   void RunStartSteps();
   void RunUpdateSteps();
   void RunDestruction();

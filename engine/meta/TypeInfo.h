@@ -3,7 +3,7 @@
 // animation events call methods by name.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <any>
 #include <functional>

@@ -149,7 +149,11 @@ int RemoveStaleTemporaries(const fs::path& folder) {
   return removed;
 }
 
-fs::path StampedNameBeside(const fs::path& path, std::string_view kind) {
+fs::path UnusedNameBeside(const fs::path& path, std::string_view kind) {
+  std::error_code error;
+  fs::path plain = path;
+  plain += "." + std::string(kind);
+  if (!fs::exists(fs::symlink_status(plain, error))) return plain;
   const std::time_t now = std::time(nullptr);
   std::tm utc{};
   ::gmtime_r(&now, &utc);
@@ -159,13 +163,12 @@ fs::path StampedNameBeside(const fs::path& path, std::string_view kind) {
     fs::path name = path;
     name += "." + std::string(stamp) + (copy > 1 ? "-" + std::to_string(copy) : "") + "." +
             std::string(kind);
-    std::error_code error;
     if (!fs::exists(fs::symlink_status(name, error))) return name;
   }
 }
 
 fs::path KeepAside(const fs::path& path) {
-  const fs::path aside = StampedNameBeside(path, "corrupt");
+  const fs::path aside = UnusedNameBeside(path, "corrupt");
   if (::rename(path.c_str(), aside.c_str()) != 0) Fail("cannot keep file aside", path, errno);
   Changed(aside);
   return aside;

@@ -17,11 +17,12 @@ void Write(const std::filesystem::path& path, std::string_view contents);
 // The whole file, or nothing when it does not exist. Throws when it exists but cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
-// A name beside `path` that no file has: `<name>.<UTC time, yyyyMMdd-HHmmss>.<kind>`, with
-// "-2", "-3", ... after the time when a copy of the same second is there.
-std::filesystem::path StampedNameBeside(const std::filesystem::path& path, std::string_view kind);
+// A name beside `path` that no file has: `<name>.<kind>` while that is free (the name players and
+// older versions know), else `<name>.<UTC time, yyyyMMdd-HHmmss>.<kind>`, with "-2", "-3", ...
+// after the time when a copy of the same second is there.
+std::filesystem::path UnusedNameBeside(const std::filesystem::path& path, std::string_view kind);
 
-// Moves an unreadable file out of the way under a stamped name of kind "corrupt", so that a fresh
+// Moves an unreadable file out of the way under an unused name of kind "corrupt", so that a fresh
 // file can take its place without losing what was there, nor an older copy. Returns the new path.
 std::filesystem::path KeepAside(const std::filesystem::path& path);
 

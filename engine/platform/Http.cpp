@@ -1,6 +1,8 @@
 #include "engine/platform/Http.h"
 
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/UnavailableHttp.h"
@@ -14,6 +16,11 @@ std::unique_ptr<HttpBackend>& Installed() {
   return backend;
 }
 
+std::vector<std::function<void()>>& DueCompletions() {
+  static std::vector<std::function<void()>> due;
+  return due;
+}
+
 }  // namespace
 
 void Http::InstallBackend(std::unique_ptr<HttpBackend> backend) {
@@ -22,6 +29,7 @@ void Http::InstallBackend(std::unique_ptr<HttpBackend> backend) {
 
 void Http::Reset() {
   Installed() = std::make_unique<UnavailableHttp>();
+  DueCompletions().clear();
 }
 
 HttpBackend& Http::Backend() {
@@ -39,6 +47,12 @@ void Http::Send(HttpRequest request, HttpCallback callback) {
 
 void Http::Poll() {
   Installed()->Poll();
+  // Completions may queue more; those wait for the next poll.
+  for (auto& completion : std::exchange(DueCompletions(), {})) completion();
+}
+
+void Http::CompleteAtNextPoll(std::function<void()> completion) {
+  if (completion) DueCompletions().push_back(std::move(completion));
 }
 
 std::size_t Http::InFlight() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -28,6 +29,10 @@ class Http {
   // password or any header value.
   static void Send(HttpRequest request, HttpCallback callback);
   static void Poll();
+  // Runs `completion` at the next Poll, after the answers that arrive there: the end of a request
+  // that was never sent comes as late as a real answer would, never inside the caller's call.
+  // Not counted in InFlight; Reset drops it.
+  static void CompleteAtNextPoll(std::function<void()> completion);
   static std::size_t InFlight();
   // Runs completions until nothing is in flight or `grace` of real time has passed: a quitting
   // game's last chance to hear answers on their way. Logs what it waits for and what is left.

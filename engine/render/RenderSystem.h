@@ -29,7 +29,7 @@ class RenderSystem : public System {
   // The current application's render system, created on first use.
   static RenderSystem& Current();
 
-  FramePhase Phase() const override { return FramePhase::Render; }
+  FramePhase Phase() const override { return FramePhase::DrawList; }
   // A new frame: the list is built again when next read.
   void Step() override { _built = false; }
   // The drawing data of the last frame, as the scene is now.

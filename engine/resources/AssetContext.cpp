@@ -1,5 +1,7 @@
 #include "engine/resources/AssetContext.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/meta/Registry.h"
 
 namespace engine::resources {

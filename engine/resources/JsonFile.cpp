@@ -1,5 +1,7 @@
 #include "engine/resources/JsonFile.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <sstream>
 #include <vector>

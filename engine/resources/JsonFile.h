@@ -3,7 +3,7 @@
 // meta::kMaxNestingDepth, which the readers would recurse through).
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <string>

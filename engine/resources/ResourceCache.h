@@ -2,7 +2,7 @@
 // the dormant object trees of the templates. Game code uses engine/resources/Resources.h.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <map>
@@ -26,7 +26,7 @@ class ResourceCache final : public System {
   ~ResourceCache() override;
   static ResourceCache& Of(Application& app) { return app.GetSystem<ResourceCache>(); }
 
-  FramePhase Phase() const override { return FramePhase::Render; }
+  FramePhase Phase() const override { return FramePhase::CacheUpkeep; }
   void Step() override {}
 
   // The asset at `path` under `contentDir`, pointing at its `wanted` part. Throws meta::LoadError.

@@ -1,5 +1,7 @@
 #include "engine/resources/SceneFiles.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "engine/meta/Registry.h"

@@ -15,7 +15,7 @@ class TweenSystem : public System {
  public:
   TweenSystem();
 
-  FramePhase Phase() const override { return FramePhase::Animation; }
+  FramePhase Phase() const override { return FramePhase::Tweens; }
   void Step() override;
 
   // A new top-level tween; it plays from this frame's step on (or the next, when added in a step).

@@ -20,7 +20,7 @@ class EventSystem : public System {
  public:
   static EventSystem& Current();
 
-  FramePhase Phase() const override { return FramePhase::Physics; }
+  FramePhase Phase() const override { return FramePhase::UIEvents; }
   void Step() override;
 
   Selectable* selected() const { return _selected.Get(); }

@@ -24,7 +24,7 @@ class UISystem : public System {
 
   static UISystem& Current();
 
-  FramePhase Phase() const override { return FramePhase::Render; }
+  FramePhase Phase() const override { return FramePhase::Layout; }
   // Lays out once per frame: whichever comes first, this step or drawing.
   void Step() override { LayoutIfNeeded(); }
 

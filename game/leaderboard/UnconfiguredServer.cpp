@@ -3,15 +3,10 @@
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/platform/Http.h"
 
 void UnconfiguredServer::Fail(std::function<void()> failcallback) {
   if (!failcallback) return;
   if (!engine::Application::HasCurrent()) return failcallback();
-  engine::Application::Current().GetSystem<UnconfiguredServer>()._due.push_back(
-      std::move(failcallback));
-}
-
-void UnconfiguredServer::Step() {
-  // Callbacks may issue further requests; those wait for the next frame.
-  for (auto& callback : std::exchange(_due, {})) callback();
+  engine::Http::CompleteAtNextPoll(std::move(failcallback));
 }

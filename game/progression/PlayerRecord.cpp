@@ -40,7 +40,7 @@ void PlayerRecord::Open(std::filesystem::path savePath) {
 
 // The record as the older content had it, beside the save, in case the update is rolled back.
 void PlayerRecord::KeepCopyBeforeUpdate(const std::string& bytes) const {
-  const auto copy = engine::AtomicFile::StampedNameBeside(_savePath, "before-update");
+  const auto copy = engine::AtomicFile::UnusedNameBeside(_savePath, "before-update");
   try {
     engine::AtomicFile::Write(copy, bytes);
     engine::Log::Warningf("The save was made for other content; it is kept as it was in {}",

@@ -6,10 +6,12 @@
 
 #include <fstream>
 
+#include "common/serialization/SerializeExceptions.h"
 #include "tests/support/SerialFixtures.h"
 
 using namespace serial_fixtures;
 using com::veltorn::common::save::MiscUtil;
+using com::veltorn::common::serialization::SerializeError;
 
 namespace {
 
@@ -123,6 +125,34 @@ TEST(MiscUtil, MapObjectCopiesMarkedMembersAndMatchesListItemsById) {
   MiscUtil::MapObject(Savables{1, 2}, only, false, true);
   EXPECT_EQ(only.kept, 1);
   EXPECT_EQ(only.skipped, 0);
+}
+
+TEST(MiscUtil, MapObjectRefusesASourceThatHoldsItselfNamingTheMemberPath) {
+  const auto copyError = [](const Group& source) -> std::string {
+    Group destination;
+    try {
+      MiscUtil::MapObject(source, destination, false, false);
+    } catch (const SerializeError& e) {
+      return e.what();
+    }
+    return "copied";
+  };
+  auto group = std::make_shared<Group>();
+  group->spare = group;
+  EXPECT_EQ(copyError(*group),
+            "Group.spare: the object holds itself through its members (a cycle) and cannot be copied");
+  auto inner = std::make_shared<Group>();
+  group->spare = nullptr;
+  group->parts = {std::make_shared<Leaf>(), inner};
+  inner->parts = {group};
+  EXPECT_EQ(copyError(*group),
+            "Group.parts[1].parts[0]: the object holds itself through its members (a cycle) and "
+            "cannot be copied");
+  inner->parts.clear();  // the fixture's cycle, broken so that it is freed
+  const auto leaf = std::make_shared<Leaf>();
+  Group twice;
+  twice.parts = {leaf, leaf};
+  EXPECT_EQ(copyError(twice), "copied") << "the same object side by side is no cycle";
 }
 
 TEST(MiscUtil, SetAlphaAndNextFloat) {

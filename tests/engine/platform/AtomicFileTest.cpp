@@ -126,20 +126,24 @@ TEST(AtomicFileTest, TemporariesOfWritersThatAreGoneAreRemoved) {
                                             "x.tmp-" + dead + "-"}));
 }
 
-// Each copy kept aside has its own stamped name: a second corruption, also within the same
-// second, keeps the first copy.
+// The first copy kept aside takes the plain name; each later one a stamped name of its own, so a
+// second corruption, also within the same second, keeps the first copy.
 TEST(AtomicFileTest, EachCopyKeptAsideKeepsItsOwnName) {
   TemporaryFolder folder;
   AtomicFile::Write(folder / "prefs.json", "first");
   const fs::path first = AtomicFile::KeepAside(folder / "prefs.json");
   AtomicFile::Write(folder / "prefs.json", "second");
   const fs::path second = AtomicFile::KeepAside(folder / "prefs.json");
-  EXPECT_NE(first, second);
+  AtomicFile::Write(folder / "prefs.json", "third");
+  const fs::path third = AtomicFile::KeepAside(folder / "prefs.json");
+  EXPECT_EQ(first, folder / "prefs.json.corrupt");
   EXPECT_FALSE(fs::exists(folder / "prefs.json"));
   EXPECT_EQ(AtomicFile::Read(first), "first");
   EXPECT_EQ(AtomicFile::Read(second), "second");
+  EXPECT_EQ(AtomicFile::Read(third), "third");
+  EXPECT_NE(second, third);
   const std::regex stamped(R"(prefs\.json\.\d{8}-\d{6}(-\d+)?\.corrupt)");
-  for (const fs::path& copy : {first, second}) {
+  for (const fs::path& copy : {second, third}) {
     EXPECT_EQ(copy.parent_path(), folder.Path());
     EXPECT_TRUE(std::regex_match(copy.filename().string(), stamped)) << copy;
   }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,27 @@ class HttpTest : public testing::Test {
   void SetUp() override { Http::Reset(); }
   void TearDown() override { Http::Reset(); }
 };
+
+// A request that ends without being sent completes where answers arrive: after those of the same
+// poll, and one queued by a completion at the poll after.
+TEST_F(HttpTest, ACompletionQueuedForTheNextPollRunsThereAfterTheAnswersAndOnlyOnce) {
+  std::vector<std::string> order;
+  Http::Send(HttpRequest{}, [&](const HttpResponse&) { order.push_back("answer"); });
+  Http::CompleteAtNextPoll([&] {
+    order.push_back("queued");
+    Http::CompleteAtNextPoll([&] { order.push_back("queued by it"); });
+  });
+  EXPECT_TRUE(order.empty());
+  Http::Poll();
+  EXPECT_EQ(order, (std::vector<std::string>{"answer", "queued"}));
+  Http::Poll();
+  Http::Poll();
+  EXPECT_EQ(order, (std::vector<std::string>{"answer", "queued", "queued by it"}));
+  Http::CompleteAtNextPoll([&] { order.push_back("dropped"); });
+  Http::Reset();
+  Http::Poll();
+  EXPECT_EQ(order.size(), 3u) << "a reset drops what was queued";
+}
 
 TEST_F(HttpTest, TheHeadlessBackEndRecordsAndFailsEachRequestAtTheNextPoll) {
   HttpRequest request;
