@@ -1,6 +1,6 @@
 // The web page in headless Chromium as a phone held across, with touch: the page loads, the menu
-// appears, a tap on "Играть" starts the run, a held finger steers and a tap jumps, and a reload
-// keeps prefs.json. Prints "N passed, N failed"; exits 1 when a step fails.
+// appears, a tap on "Играть" starts the run, a held finger steers and a tap jumps, the player plays
+// on until prefs.json is written, and after a pause a reload keeps it. Prints "N passed, N failed"; exits 1 when a step fails.
 // usage: node browser_test.js URL   (CHROMIUM names the browser; else chromium on PATH)
 const { chromium } = require('playwright-core');
 const { execSync } = require('child_process');
@@ -75,9 +75,26 @@ const step = (name, ok, detail) => {
   step('a held finger steers the hero', steered);
   step('a tap on the other side jumps', jumped);
 
+  // A new player's first write comes with the tutorial's end (the distance, and so the best score,
+  // stands still until then): taps go on until it is there.
+  const prefs = () => page.evaluate(() => window.vorn.file('prefs.json'));
+  const playedOn = Date.now();
+  const written = await until(async () => {
+    await page.touchscreen.tap(...at(0.5, 0.5));
+    return prefs();
+  }, 90000);
+  step('prefs.json is in the data folder', written, `after ${Date.now() - playedOn} ms more of play`);
+  // Paused, the score stands and the values are written, so nothing changes before the reload.
+  // Tried a few times, as above: a tap just as the tutorial closes can miss the button.
+  let paused = false;
+  for (let attempt = 0; attempt < 4 && !paused; attempt++) {
+    const pause = await until(() => page.evaluate(() => window.vorn.rect('PauseButton')), 5000);
+    if (pause) await page.touchscreen.tap(pause.x + pause.w / 2, pause.y + pause.h / 2);
+    paused = !!await until(async () => last().screen === 'pause', 1500);
+  }
+  step('the pause button pauses the run', paused, `screen ${last().screen}`);
   await page.waitForTimeout(500);
-  const before = await page.evaluate(() => window.vorn.file('prefs.json'));
-  step('prefs.json is in the data folder', before);
+  const before = await prefs();
   entries = [];
   await page.reload();
   await onScreen('menu');
