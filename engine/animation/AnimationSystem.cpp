@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/internal/AnimatorAccess.h"
 #include "engine/core/Application.h"
 
 namespace engine {
@@ -23,7 +24,8 @@ void AnimationSystem::Step() {
   for (const Ref<Animator>& ref : animators) {
     Animator* animator = ref.Get();
     if (!animator || !animator->isActiveAndEnabled() || animator->IsBeingDestroyed()) continue;
-    animator->Advance(animator->unscaledTime ? time.unscaledDeltaTime : time.deltaTime);
+    internal::AnimatorAccess::Advance(
+        *animator, animator->unscaledTime ? time.unscaledDeltaTime : time.deltaTime);
   }
   std::erase_if(_animators, [](const Ref<Animator>& ref) { return !ref; });
 }

@@ -17,6 +17,10 @@
 
 namespace engine {
 
+namespace internal {
+struct AnimatorAccess;
+}
+
 class Animator : public Component {
  public:
   std::shared_ptr<AnimatorController> controller;
@@ -43,11 +47,10 @@ class Animator : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  // --- Engine internals ---
-  // Advances playback by `seconds` of the animator's time source (before speed).
+ private:
+  friend struct internal::AnimatorAccess;
   void Advance(double seconds);
 
- private:
   struct Value {
     AnimatorParameterType type;
     bool on = false;  // triggers and bools

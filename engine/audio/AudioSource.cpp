@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/internal/AudioSystemAccess.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -48,13 +49,13 @@ void AudioSource::Play() {
   AudioBackend& backend = system.backend();
   if (_voice != kNoVoice && _voiceClip != clip.get()) {
     backend.DestroyVoice(_voice);
-    system.CountVoice(-1);
+    internal::AudioSystemAccess::CountVoice(system, -1);
     _voice = kNoVoice;
   }
   if (_voice == kNoVoice) {
     _voice = backend.CreateVoice(*clip);
     _voiceClip = clip.get();
-    system.CountVoice(1);
+    internal::AudioSystemAccess::CountVoice(system, 1);
     _applied = Wanted();
     backend.Configure(_voice, _applied);
   }
@@ -91,20 +92,21 @@ void AudioSource::SyncVoice() {
 }
 
 void AudioSource::OnEnable() {
-  AudioSystem::Current().Register(*this);
+  internal::AudioSystemAccess::Register(AudioSystem::Current(), *this);
   if (playOnAwake && clip) Play();
 }
 
 void AudioSource::OnDisable() {
   Stop();
-  if (auto* system = Application::Current().FindSystem<AudioSystem>()) system->Unregister(*this);
+  if (auto* system = Application::Current().FindSystem<AudioSystem>())
+    internal::AudioSystemAccess::Unregister(*system, *this);
 }
 
 void AudioSource::OnDestroy() {
   if (_voice == kNoVoice) return;
   if (auto* system = Application::Current().FindSystem<AudioSystem>()) {
     system->backend().DestroyVoice(_voice);
-    system->CountVoice(-1);
+    internal::AudioSystemAccess::CountVoice(*system, -1);
   }
   _voice = kNoVoice;
 }

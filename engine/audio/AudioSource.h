@@ -11,6 +11,10 @@
 
 namespace engine {
 
+namespace internal {
+struct AudioSourceAccess;
+}
+
 class AudioSource : public Component {
  public:
   std::shared_ptr<AudioClip> clip;
@@ -34,12 +38,9 @@ class AudioSource : public Component {
   void OnDisable() override;
   void OnDestroy() override;
 
-  // --- Engine internals ---
-  VoiceId voice() const { return _voice; }
-  // Pushes the fields and the master volume to the voice when they changed.
-  void SyncVoice();
-
  private:
+  friend struct internal::AudioSourceAccess;
+  void SyncVoice();
   AudioBackend* Backend() const;
   VoiceSettings Wanted() const;
 

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/HeadlessAudio.h"
+#include "engine/audio/internal/AudioSourceAccess.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 
@@ -31,7 +32,7 @@ void AudioSystem::Unregister(AudioSource& source) {
 }
 
 void AudioSystem::Step() {
-  for (AudioSource* source : _sources) source->SyncVoice();
+  for (AudioSource* source : _sources) internal::AudioSourceAccess::SyncVoice(*source);
   _backend->Advance(Time::unscaledDeltaTime());
 }
 

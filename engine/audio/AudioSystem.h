@@ -12,6 +12,9 @@
 namespace engine {
 
 class AudioSource;
+namespace internal {
+struct AudioSystemAccess;
+}
 
 class AudioSystem : public System {
  public:
@@ -26,12 +29,11 @@ class AudioSystem : public System {
   // Throws std::logic_error once a source holds a voice of the current back end.
   void SetBackend(std::unique_ptr<AudioBackend> backend);
 
-  // --- Engine internals (sources join while enabled; voices are counted until released) ---
+ private:
+  friend struct internal::AudioSystemAccess;
   void Register(AudioSource& source);
   void Unregister(AudioSource& source);
-  void CountVoice(int delta) { _voices += delta; }
 
- private:
   std::unique_ptr<AudioBackend> _backend;
   std::vector<AudioSource*> _sources;
   int _voices = 0;

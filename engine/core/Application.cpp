@@ -6,6 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/HierarchyVersion.h"
 #include "engine/core/Log.h"
+#include "engine/core/internal/SceneAccess.h"
+#include "engine/core/internal/SceneManagerAccess.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/platform/Http.h"
 
@@ -120,7 +122,7 @@ void Application::RunFrame() {
   _time.time += _time.deltaTime;
   ++_time.frameCount;
 
-  _scenes->ProcessPendingLoads();
+  internal::SceneManagerAccess::ProcessPendingLoads(*_scenes);
   RunStartSteps();
   RunUpdateSteps();
   _routines.Step(_time.time, _time.unscaledTime, _time.frameCount);
@@ -146,7 +148,7 @@ void Application::Shutdown(const std::function<void()>& afterQuitSteps) {
   if (_httpGraceAtQuit.count() > 0) Http::Settle(_httpGraceAtQuit);
   ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
   if (afterQuitSteps) afterQuitSteps();
-  _scenes->UnloadAll();
+  internal::SceneManagerAccess::UnloadAll(*_scenes);
   _components->Compact();
   _pendingStart.clear();
 }
@@ -223,7 +225,8 @@ void Application::DestroyImmediate(GameObject& object) {
   for (GameObject* o : subtree) o->_awake = false;  // no more steps while links are cut
   object.transform().SetParent(nullptr, false);
   // Children first, so that no object outlives the transform links it points at.
-  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) (*it)->scene().Release(**it);
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
+    internal::SceneAccess::Release((*it)->scene(), **it);
 }
 
 void Application::DestroyAllImmediate(const std::vector<GameObject*>& roots) {

@@ -37,6 +37,9 @@ namespace engine {
 
 class Component;
 class GameObject;
+namespace internal {
+struct ApplicationAccess;
+}
 
 class Application {
  public:
@@ -86,21 +89,18 @@ class Application {
   void NotifyFocus(bool hasFocus);
   void NotifyPause(bool paused);
 
-  // --- Engine internals ---
-  unsigned long long NextCreationIndex() { return _nextCreationIndex++; }
-  void RegisterComponent(Component& component);
+  // The loaded components by type: what the object searches read.
   ComponentIndex& components() { return *_components; }
+
+ private:
+  friend struct internal::ApplicationAccess;
+  void RegisterComponent(Component& component);
   void QueueStart(Component& component);
   void Destroy(GameObject& object, float delaySeconds);
   void Destroy(Component& component, float delaySeconds);
-  // Destroys at once (scene unload): disable and destroy steps, then frees the subtree.
   void DestroyImmediate(GameObject& object);
   void DestroyImmediate(Component& component);
-  // Unloads a scene's roots: every object reads as being destroyed before the first destroy
-  // step runs, so no component mistakes a neighbour going down with the scene for one alive.
   void DestroyAllImmediate(const std::vector<GameObject*>& roots);
-
- private:
   struct DelayedDestroy {
     Ref<Object> target;
     double at;  // scaled time

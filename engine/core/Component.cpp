@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/internal/ApplicationAccess.h"
 #include "engine/meta/Type.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ void Component::SetEnabled(bool value) {
     return;
   if (value && !_live) {
     SetLive(true);
-    Application::Current().QueueStart(*this);
+    internal::ApplicationAccess::QueueStart(Application::Current(), *this);
     OnEnable();
   } else if (!value && _live) {
     SetLive(false);

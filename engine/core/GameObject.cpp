@@ -4,6 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/HierarchyVersion.h"
 #include "engine/core/Scene.h"
+#include "engine/core/internal/ApplicationAccess.h"
+#include "engine/core/internal/SceneManagerAccess.h"
 #include "engine/meta/Type.h"
 
 namespace engine {
@@ -13,7 +15,7 @@ GameObject::GameObject(Scene& scene, std::string objectName)
       _app(&Application::Current()),
       _scene(&scene),
       _transform(*this),
-      _creationIndex(_app->NextCreationIndex()) {}
+      _creationIndex(internal::ApplicationAccess::NextCreationIndex(*_app)) {}
 
 GameObject::~GameObject() {
   for (const auto& c : _components) _app->components().Remove(*c);
@@ -52,20 +54,20 @@ void GameObject::SetActive(bool value) {
 
 void GameObject::MarkPersistent() {
   if (_transform.parent()) _transform.SetParent(nullptr);
-  Application::Current().scenes().MoveToPersistent(*this);
+  internal::SceneManagerAccess::MoveToPersistent(Application::Current().scenes(), *this);
 }
 
 Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component& added = *component;
   added._gameObject = this;
   _components.push_back(std::move(component));
-  _app->RegisterComponent(added);
+  internal::ApplicationAccess::RegisterComponent(*_app, added);
   if (_awake && activeInHierarchy()) {
     added._created = true;
     added.OnCreate();
     if (added._enabled && !added._live && !added._beingDestroyed) {
       added.SetLive(true);
-      Application::Current().QueueStart(added);
+      internal::ApplicationAccess::QueueStart(Application::Current(), added);
       added.OnEnable();
     }
   }
@@ -113,7 +115,7 @@ void GameObject::Activate() {
     }
     if (c._enabled && !c._live && activeInHierarchy()) {
       c.SetLive(true);
-      app.QueueStart(c);
+      internal::ApplicationAccess::QueueStart(app, c);
       c.OnEnable();
     }
   }

@@ -17,6 +17,9 @@ namespace engine {
 
 class Application;
 class Scene;
+namespace internal {
+struct GameObjectAccess;
+}
 
 class GameObject : public Object {
  public:
@@ -81,20 +84,19 @@ class GameObject : public Object {
   unsigned long long creationIndex() const { return _creationIndex; }
   bool IsBeingDestroyed() const { return _beingDestroyed; }
 
-  // --- Engine internals ---
-  // Runs the creation and enable steps of this subtree once it is fully built.
+  // Runs the creation and enable steps of a dormant subtree (a loaded or copied one) once it is
+  // fully built.
   void Wake();
-  bool IsAwake() const { return _awake; }
-  void OnHierarchyActiveChanged(bool wasActiveInHierarchy);
-  // Its own flag or an ancestor changed: activeInHierarchy is worked out again for the subtree.
-  void ForgetActiveInHierarchy();
-  void SetScene(Scene& scene) { _scene = &scene; }
-  std::unique_ptr<Component> TakeComponent(Component& component);
-  void MarkBeingDestroyed();
 
  private:
   friend class Application;
   friend class Component;
+  friend struct internal::GameObjectAccess;
+  bool IsAwake() const { return _awake; }
+  void OnHierarchyActiveChanged(bool wasActiveInHierarchy);
+  void ForgetActiveInHierarchy();
+  std::unique_ptr<Component> TakeComponent(Component& component);
+  void MarkBeingDestroyed();
   template <typename T>
   static void CollectInChildren(const GameObject& object, bool includeInactive,
                                 std::vector<T*>& found) {

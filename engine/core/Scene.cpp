@@ -1,4 +1,5 @@
 #include "engine/core/Scene.h"
+#include "engine/core/internal/GameObjectAccess.h"
 
 #include <algorithm>
 
@@ -40,7 +41,7 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
-  object->SetScene(*this);
+  internal::GameObjectAccess::SetScene(*object, *this);
   // Keep creation order so that iteration over a scene stays stable.
   auto it = std::upper_bound(_objects.begin(), _objects.end(), object->creationIndex(),
                              [](unsigned long long index, const auto& owned) {

@@ -11,6 +11,10 @@
 
 namespace engine {
 
+namespace internal {
+struct SceneAccess;
+}
+
 class Scene {
  public:
   Scene(int buildIndex, std::string name) : _buildIndex(buildIndex), _name(std::move(name)) {}
@@ -29,11 +33,11 @@ class Scene {
   std::vector<GameObject*> RootObjects() const;
   GameObject* Find(std::string_view name) const;
 
-  // --- Engine internals ---
+ private:
+  friend struct internal::SceneAccess;
   std::unique_ptr<GameObject> Release(GameObject& object);
   void Adopt(std::unique_ptr<GameObject> object);
 
- private:
   int _buildIndex;
   std::string _name;
   std::vector<std::unique_ptr<GameObject>> _objects;

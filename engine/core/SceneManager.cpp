@@ -4,6 +4,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/internal/ApplicationAccess.h"
+#include "engine/core/internal/SceneAccess.h"
 
 namespace engine {
 
@@ -56,7 +58,7 @@ void SceneManager::ProcessPendingLoads() {
 void SceneManager::Replace(int buildIndex) {
   if (!_source) throw std::runtime_error("no scene source is installed");
   Application& app = Application::Current();
-  app.DestroyAllImmediate(_active->RootObjects());
+  internal::ApplicationAccess::DestroyAllImmediate(app, _active->RootObjects());
   auto scene = std::make_unique<Scene>(buildIndex, "Scene " + std::to_string(buildIndex));
   Scene& filling = *scene;
   _active = std::move(scene);
@@ -74,14 +76,15 @@ void SceneManager::MoveToPersistent(GameObject& object) {
     for (Transform* child : o.transform().children()) self(self, child->gameObject());
   };
   collect(collect, object);
-  for (GameObject* o : subtree) _persistent->Adopt(from.Release(*o));
+  for (GameObject* o : subtree)
+    internal::SceneAccess::Adopt(*_persistent, internal::SceneAccess::Release(from, *o));
   Application::Current().components().SceneChanged();
 }
 
 void SceneManager::UnloadAll() {
   Application& app = Application::Current();
   for (Scene* scene : {_active.get(), _persistent.get()})
-    app.DestroyAllImmediate(scene->RootObjects());
+    internal::ApplicationAccess::DestroyAllImmediate(app, scene->RootObjects());
 }
 
 }  // namespace engine

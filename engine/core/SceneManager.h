@@ -12,6 +12,10 @@
 
 namespace engine {
 
+namespace internal {
+struct SceneManagerAccess;
+}
+
 // Fills a freshly created scene from data; throws on a scene that cannot be loaded.
 using SceneSource = std::function<void(Scene& scene)>;
 
@@ -39,11 +43,7 @@ class SceneManager {
   // Loads right now (the first scene at start-up, tests).
   void LoadSceneNow(int buildIndex);
 
-  // --- Engine internals ---
-  void ProcessPendingLoads();
-  void MoveToPersistent(GameObject& object);
-  // Destroys every object of both scenes (application quit).
-  void UnloadAll();
+  // Every object of both scenes, the persistent scene's first.
   template <typename Fn>
   void ForEachObject(Fn&& fn) {
     for (Scene* scene : {_persistent.get(), _active.get()})
@@ -51,6 +51,10 @@ class SceneManager {
   }
 
  private:
+  friend struct internal::SceneManagerAccess;
+  void ProcessPendingLoads();
+  void MoveToPersistent(GameObject& object);
+  void UnloadAll();
   void Replace(int buildIndex);
 
   std::unique_ptr<Scene> _persistent;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/HierarchyVersion.h"
+#include "engine/core/internal/GameObjectAccess.h"
 
 namespace engine {
 namespace {
@@ -81,7 +82,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   _parent = newParent;
   if (_parent) _parent->_children.push_back(this);
   MarkWorldChanged();
-  _gameObject.ForgetActiveInHierarchy();
+  internal::GameObjectAccess::ForgetActiveInHierarchy(_gameObject);
   if (worldPositionStays) {
     SetPosition(world);
     SetRotation(worldRotation);
@@ -89,7 +90,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     _localScale = {p.x != 0 ? worldScale.x / p.x : 0, p.y != 0 ? worldScale.y / p.y : 0,
                    p.z != 0 ? worldScale.z / p.z : 0};
   }
-  _gameObject.OnHierarchyActiveChanged(wasActive);
+  internal::GameObjectAccess::OnHierarchyActiveChanged(_gameObject, wasActive);
 }
 
 void Transform::Detach() {

@@ -1,4 +1,5 @@
 #include "engine/core/World.h"
+#include "engine/core/internal/ApplicationAccess.h"
 
 namespace engine {
 
@@ -8,11 +9,11 @@ GameObject& CreateObject(std::string name, Transform* parent) {
 }
 
 void Destroy(GameObject& object, float delaySeconds) {
-  Application::Current().Destroy(object, delaySeconds);
+  internal::ApplicationAccess::Destroy(Application::Current(), object, delaySeconds);
 }
 
 void Destroy(Component& component, float delaySeconds) {
-  Application::Current().Destroy(component, delaySeconds);
+  internal::ApplicationAccess::Destroy(Application::Current(), component, delaySeconds);
 }
 
 GameObject* FindObject(std::string_view name) {

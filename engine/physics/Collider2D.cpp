@@ -5,6 +5,7 @@
 #include "engine/meta/Type.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/internal/PhysicsWorldAccess.h"
 
 namespace engine {
 
@@ -24,11 +25,12 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 void Collider2D::OnEnable() {
-  Application::Current().GetSystem<PhysicsWorld>().Register(*this);
+  internal::PhysicsWorldAccess::Register(Application::Current().GetSystem<PhysicsWorld>(), *this);
 }
 
 void Collider2D::OnDisable() {
-  if (auto* world = Application::Current().FindSystem<PhysicsWorld>()) world->Unregister(*this);
+  if (auto* world = Application::Current().FindSystem<PhysicsWorld>())
+    internal::PhysicsWorldAccess::Unregister(*world, *this);
 }
 
 }  // namespace engine

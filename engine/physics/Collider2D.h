@@ -10,6 +10,9 @@
 namespace engine {
 
 class Rigidbody2D;
+namespace internal {
+struct Collider2DAccess;
+}
 
 class Collider2D : public Component {
  public:
@@ -27,11 +30,6 @@ class Collider2D : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  // --- Engine internals ---
-  static constexpr int kNoProxy = -1;
-  int proxyId() const { return _proxyId; }
-  void SetProxyId(int id) { _proxyId = id; }
-
  protected:
   // Where the shape sits in the world and how the transform scales it (both axes positive),
   // read with one look at the transform: the physics step asks for it every frame.
@@ -46,6 +44,8 @@ class Collider2D : public Component {
   }
 
  private:
+  friend struct internal::Collider2DAccess;
+  static constexpr int kNoProxy = -1;
   int _proxyId = kNoProxy;  // slot in the physics world while registered
 };
 

@@ -7,6 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/internal/Collider2DAccess.h"
+#include "engine/physics/internal/Rigidbody2DAccess.h"
 
 namespace engine {
 
@@ -24,7 +26,7 @@ PhysicsWorld::Contact PhysicsWorld::MakeContact(Collider2D* x, Collider2D* y, ui
 }
 
 void PhysicsWorld::Register(Collider2D& collider) {
-  if (collider.proxyId() != Collider2D::kNoProxy) return;
+  if (internal::Collider2DAccess::ProxyId(collider) != internal::Collider2DAccess::kNoProxy) return;
   int id;
   if (_freeIds.empty()) {
     id = static_cast<int>(_proxies.size());
@@ -35,13 +37,13 @@ void PhysicsWorld::Register(Collider2D& collider) {
   }
   _proxies[id] = Proxy{};  // its shape and body are found in the next step
   _proxies[id].collider = &collider;
-  collider.SetProxyId(id);
+  internal::Collider2DAccess::SetProxyId(collider, id);
   _broadPhase.Insert(id);
 }
 
 void PhysicsWorld::Unregister(Collider2D& collider) {
-  const int id = collider.proxyId();
-  if (id == Collider2D::kNoProxy) return;
+  const int id = internal::Collider2DAccess::ProxyId(collider);
+  if (id == internal::Collider2DAccess::kNoProxy) return;
   // A destroyed collider's pairs end without a word; a disabled one's end with an exit.
   const bool silent = collider.IsBeingDestroyed();
   std::erase_if(_pairs, [&](const Pair& pair) {
@@ -55,7 +57,7 @@ void PhysicsWorld::Unregister(Collider2D& collider) {
   _broadPhase.Remove(id);
   _proxies[id] = {};
   _freeIds.push_back(id);
-  collider.SetProxyId(Collider2D::kNoProxy);
+  internal::Collider2DAccess::SetProxyId(collider, internal::Collider2DAccess::kNoProxy);
 }
 
 void PhysicsWorld::Register(Rigidbody2D& body) {
@@ -89,7 +91,7 @@ void PhysicsWorld::Step() {
 void PhysicsWorld::IntegrateBodies(float seconds) {
   // Paused: nothing moves, and forces wait for time to run again.
   if (seconds <= 0) return;
-  for (Rigidbody2D* body : _bodies) body->Integrate(seconds, gravity);
+  for (Rigidbody2D* body : _bodies) internal::Rigidbody2DAccess::Integrate(*body, seconds, gravity);
 }
 
 void PhysicsWorld::FindBody(Proxy& proxy) {

@@ -23,6 +23,9 @@ class Collider2D;
 class Component;
 class GameObject;
 class Rigidbody2D;
+namespace internal {
+struct PhysicsWorldAccess;
+}
 
 class PhysicsWorld : public System {
  public:
@@ -31,13 +34,13 @@ class PhysicsWorld : public System {
   FramePhase Phase() const override { return FramePhase::Physics; }
   void Step() override;
 
-  // --- Engine internals (colliders and bodies join in OnEnable, leave in OnDisable) ---
+ private:
+  friend struct internal::PhysicsWorldAccess;
   void Register(Collider2D& collider);
   void Unregister(Collider2D& collider);
   void Register(Rigidbody2D& body);
   void Unregister(Rigidbody2D& body);
 
- private:
   struct Proxy {
     Collider2D* collider = nullptr;  // null: a free slot
     WorldShape shape;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/meta/Type.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsWorldAccess.h"
 
 namespace engine {
 
@@ -28,11 +29,12 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::OnEnable() {
-  Application::Current().GetSystem<PhysicsWorld>().Register(*this);
+  internal::PhysicsWorldAccess::Register(Application::Current().GetSystem<PhysicsWorld>(), *this);
 }
 
 void Rigidbody2D::OnDisable() {
-  if (auto* world = Application::Current().FindSystem<PhysicsWorld>()) world->Unregister(*this);
+  if (auto* world = Application::Current().FindSystem<PhysicsWorld>())
+    internal::PhysicsWorldAccess::Unregister(*world, *this);
 }
 
 void Rigidbody2D::Integrate(float seconds, Vec2 gravity) {

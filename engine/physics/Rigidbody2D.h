@@ -8,6 +8,10 @@
 
 namespace engine {
 
+namespace internal {
+struct Rigidbody2DAccess;
+}
+
 enum class RigidbodyType2D { Dynamic, Kinematic };
 
 // Force: a push over the next physics step (scaled by its frame time). Impulse: a velocity
@@ -29,11 +33,10 @@ class Rigidbody2D : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  // --- Engine internals ---
-  // Advances the body by `seconds` of scaled time; forces added since the last step act once.
+ private:
+  friend struct internal::Rigidbody2DAccess;
   void Integrate(float seconds, Vec2 gravity);
 
- private:
   Vec2 _pendingForce;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "engine/core/internal/ApplicationAccess.h"
 #include "engine/meta/Codec.h"
 #include "engine/meta/Instantiate.h"
 #include "engine/resources/LoadChecks.h"
@@ -223,7 +224,7 @@ void ObjectTreeReader::Finish() {
 
 void ObjectTreeReader::DestroyBuilt() {
   Application& app = Application::Current();
-  for (GameObject* root : _roots) app.DestroyImmediate(*root);
+  for (GameObject* root : _roots) internal::ApplicationAccess::DestroyImmediate(app, *root);
   _roots.clear();
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/AnimationSystem.h"
+#include "engine/animation/internal/AnimatorAccess.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -204,7 +205,7 @@ TEST_F(AnimatorTest, EventsFireOncePerPass) {
         {"length", 1}, {"loop", c.loop}, {"events", {{{"time", c.eventTime}, {"method", "Ping"}}}}};
     Use({{"states", {{{"name", "S"}, {"clip", "Clip"}}}}});
     probe.calls.clear();
-    for (double step : c.steps) animator.Advance(step);
+    for (double step : c.steps) engine::internal::AnimatorAccess::Advance(animator, step);
     EXPECT_EQ(probe.CountOf("Ping"), c.passes) << c.name;
   }
 }
@@ -216,7 +217,7 @@ TEST_F(AnimatorTest, EventsOfALargeStepFireInTimeOrderWithTheirArguments) {
                            {{{"time", 0.7}, {"method", "Pong"}},
                             {{"time", 0.2}, {"method", "Count"}, {"argument", 4}}}}};
   Use({{"states", {{{"name", "S"}, {"clip", "Clip"}}}}});
-  animator.Advance(1.9);
+  engine::internal::AnimatorAccess::Advance(animator, 1.9);
   EXPECT_EQ(probe.calls, (std::vector<std::string>{"Count 4", "Pong", "Count 4", "Pong"}));
 }
 
@@ -233,7 +234,7 @@ TEST_F(AnimatorTest, MissingEventMethodIsReportedWhenTheAnimatorBinds) {
       "'Hero' registers";
   ASSERT_EQ(log.Count(error), 1);
   animator.Play("Jump");
-  animator.Advance(6);
+  engine::internal::AnimatorAccess::Advance(animator, 6);
   EXPECT_EQ(probe.calls, std::vector<std::string>{"Ping"}) << "the sound event still fires";
   EXPECT_EQ(log.Lines().size(), 1u) << "reported once, not when it would fire";
 }

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudio.h"
+#include "engine/audio/internal/AudioSourceAccess.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -28,7 +29,7 @@ struct Sources : testing::Test {
   }
   const engine::HeadlessAudio::Voice& Heard(const engine::AudioSource& source) {
     auto& mixer = dynamic_cast<engine::HeadlessAudio&>(engine::AudioSystem::Current().backend());
-    return *mixer.Find(source.voice());
+    return *mixer.Find(engine::internal::AudioSourceAccess::Voice(source));
   }
 };
 

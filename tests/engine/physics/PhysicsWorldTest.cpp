@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/World.h"
+#include "engine/core/internal/ApplicationAccess.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -209,7 +210,7 @@ TEST_F(Triggers, HandlersMayChangeTheWorldWhileContactsAreDelivered) {
        {"hero:enter:coin", "coin:enter:hero"}},
       {"destroy the other object at once",
        [](engine::Application& app, engine::Collider2D& other, Triggers&) {
-         app.DestroyImmediate(other.gameObject());
+         engine::internal::ApplicationAccess::DestroyImmediate(app, other.gameObject());
        },
        {"hero:enter:coin"}},
       {"disable the other collider",

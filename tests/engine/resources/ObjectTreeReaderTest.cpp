@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/core/internal/GameObjectAccess.h"
 #include "engine/meta/Registry.h"
 #include "engine/resources/LoadChecks.h"
 #include "engine/resources/Resources.h"
@@ -48,7 +49,7 @@ TEST_F(Templates, ParsesTheTreeOnceAndKeepsItDormant) {
   EXPECT_EQ(root.transform().localPosition(), (engine::Vec3{1, 2, 3}));
   EXPECT_FLOAT_EQ(root.transform().localRotation(), 90);
   EXPECT_EQ(root.transform().localScale(), (engine::Vec3{2, 2, 0}));
-  EXPECT_FALSE(root.IsAwake());
+  EXPECT_FALSE(engine::internal::GameObjectAccess::IsAwake(root));
   EXPECT_EQ(engine::FindObject("Pattern"), nullptr) << "templates stay out of the loaded scenes";
   auto* lead = root.GetComponent<ResMover>();
   EXPECT_EQ(lead->speedAtCreate, -1) << "no creation step inside a template";
