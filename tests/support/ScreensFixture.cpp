@@ -68,31 +68,13 @@ void ScreensFixture::MakeAudio() {
 void ScreensFixture::MakeScreens() {
   engine::Scene& scene = app().scenes().active();
   engine::GameObject& root = scene.CreateDormant("Screens");
-  _switcher = &root.AddComponent<ScreenSwitcher>();
-  const std::pair<const char*, ScreenSwitcher::Group ScreenSwitcher::*> groups[] = {
-      {"Menu", &ScreenSwitcher::_menu},
-      {"Intro", &ScreenSwitcher::_intro},
-      {"Gameplay", &ScreenSwitcher::_gameplay},
-      {"Pause", &ScreenSwitcher::_pause},
-      {"Result", &ScreenSwitcher::_result},
-      {"ResultWithoutReward", &ScreenSwitcher::_resultWithoutReward},
-      {"RewardChest", &ScreenSwitcher::_rewardChest},
-      {"Leaderboard", &ScreenSwitcher::_leaderboard},
-      {"Minigame", &ScreenSwitcher::_minigame},
-      {"Dialog", &ScreenSwitcher::_dialog}};
-  for (auto [name, member] : groups) {
-    engine::GameObject& object = scene.CreateDormant(name, &root.transform());
-    object.SetActive(false);
-    _groups[name] = &object;
-    (_switcher->*member).push_back(&object);
-    _switcher->_allSwitchableObjects.push_back(&object);
-  }
-  _pauseButton = &scene.CreateDormant("PauseButton", &_groups["Gameplay"]->transform());
+  _screenGroups = std::make_unique<ScreenGroups>(root);
+  _pauseButton = &scene.CreateDormant("PauseButton", &group("Gameplay").transform());
   _pause = &root.AddComponent<PausePanel>();
   _pause->_pauseButton = _pauseButton;
   _endGame = &root.AddComponent<EndGameScreen>();
   _rewards = &root.AddComponent<RewardScreen>();
-  MakeRewardPanel(*_groups["Result"]);
+  MakeRewardPanel(group("Result"));
   root.Wake();
 }
 
@@ -111,13 +93,6 @@ void ScreensFixture::MakeRewardPanel(engine::GameObject& parent) {
   _rewards->_nextRewardDescription =
       &AddUi<engine::Text>(scene.CreateDormant("Prize", &panel.transform()));
   _rewards->_getRewardButton = _rewardButton;
-}
-
-std::string ScreensFixture::shownGroups() const {
-  std::string shown;
-  for (const auto& [name, object] : _groups)
-    if (object->activeSelf()) shown += (shown.empty() ? "" : ",") + name;
-  return shown;
 }
 
 }  // namespace testing_support

@@ -4,7 +4,7 @@
 // (chests at 100, 300 and 600; its labels in the result group).
 #pragma once
 
-#include <map>
+#include <memory>
 #include <string>
 
 #include "engine/platform/RecordingAnalytics.h"
@@ -12,6 +12,7 @@
 #include "game/flow/EndGameScreen.h"
 #include "game/screens/rewards/RewardScreen.h"
 #include "tests/support/GameManagerFixture.h"
+#include "tests/support/ScreenGroups.h"
 #include "game/base/AudioManager.h"
 #include "game/flow/PausePanel.h"
 #include "game/base/ScreenSwitcher.h"
@@ -29,7 +30,7 @@ class ScreensFixture {
   Settings& settings();
   engine::RecordingAnalytics& analytics() { return *_analytics; }
 
-  ScreenSwitcher& switcher() { return *_switcher; }
+  ScreenSwitcher& switcher() { return _screenGroups->switcher(); }
   PausePanel& pause() { return *_pause; }
   RewardScreen& rewards() { return *_rewards; }
   EndGameScreen& endGame() { return *_endGame; }
@@ -37,10 +38,10 @@ class ScreensFixture {
   engine::AudioSource& sound(const std::string& name) { return *_audio->SoundSource(name); }
 
   // The group object of that name ("Gameplay", "Pause", ...).
-  engine::GameObject& group(const std::string& name) { return *_groups.at(name); }
+  engine::GameObject& group(const std::string& name) { return _screenGroups->group(name); }
   engine::GameObject& pauseButton() { return *_pauseButton; }
   // Names of the group objects now active, in name order.
-  std::string shownGroups() const;
+  std::string shownGroups() const { return _screenGroups->shownGroups(); }
 
   // The reward panel's labels and button.
   engine::Slider& slider() { return *_slider; }
@@ -56,11 +57,10 @@ class ScreensFixture {
   GameManagerFixture _game{_data};
   engine::RecordingAnalytics* _analytics = nullptr;
   AudioManager* _audio = nullptr;
-  ScreenSwitcher* _switcher = nullptr;
+  std::unique_ptr<ScreenGroups> _screenGroups;
   PausePanel* _pause = nullptr;
   RewardScreen* _rewards = nullptr;
   EndGameScreen* _endGame = nullptr;
-  std::map<std::string, engine::GameObject*> _groups;
   engine::GameObject* _pauseButton = nullptr;
   engine::Slider* _slider = nullptr;
   engine::Text* _counter = nullptr;

@@ -1,0 +1,27 @@
+// Stands in for the result screen, which carries a run's end out: keeps what was asked of it and
+// does what the test gives it to do (the screen stops the hero). The run never reads as ended.
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "game/base/RunState.h"
+
+namespace testing_support {
+
+struct RecordedRunEnd {
+  std::vector<bool> asked;  // withFall, per request
+
+  explicit RecordedRunEnd(std::function<void()> carryOut = {}) {
+    RunState::SetEndOwner({[] { return false; }, [this, carryOut = std::move(carryOut)](bool withFall) {
+                             asked.push_back(withFall);
+                             if (carryOut) carryOut();
+                           }});
+  }
+  ~RecordedRunEnd() { RunState::SetEndOwner({}); }
+  RecordedRunEnd(const RecordedRunEnd&) = delete;
+  RecordedRunEnd& operator=(const RecordedRunEnd&) = delete;
+};
+
+}  // namespace testing_support
