@@ -6,7 +6,6 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Prefs.h"
-#include "engine/ui/RectTransform.h"
 #include "game/base/GameResources.h"
 #include "game/base/RunState.h"
 #include "tests/support/AudioClips.h"
@@ -19,12 +18,6 @@ namespace {
 constexpr const char* kSoundNames[] = {
     "MainTheme",          "MenuTheme",         "ShawarmaEnd", "ShawarmaRunElectricNoise",
     "FightMinigameTheme", "BeforeMinigameEnd", "Death",       "RewardButton"};
-
-template <typename T>
-T& AddUi(engine::GameObject& object) {
-  object.AddComponent<engine::RectTransform>();
-  return object.AddComponent<T>();
-}
 
 }  // namespace
 
@@ -73,26 +66,8 @@ void ScreensFixture::MakeScreens() {
   _pause = &root.AddComponent<PausePanel>();
   _pause->_pauseButton = _pauseButton;
   _endGame = &root.AddComponent<EndGameScreen>();
-  _rewards = &root.AddComponent<RewardScreen>();
-  MakeRewardPanel(group("Result"));
+  _rewardPanel = std::make_unique<RewardPanel>(root, group("Result"));
   root.Wake();
-}
-
-void ScreensFixture::MakeRewardPanel(engine::GameObject& parent) {
-  engine::Scene& scene = app().scenes().active();
-  engine::GameObject& panel = scene.CreateDormant("RewardPanel", &parent.transform());
-  _rewards->_chests = {{"Кепка", 100}, {"Футболка", 300}, {"Толстовка", 600}};
-  _slider = &AddUi<engine::Slider>(scene.CreateDormant("Slider", &panel.transform()));
-  _counter = &AddUi<engine::Text>(scene.CreateDormant("Counter", &panel.transform()));
-  _rewardButton = &scene.CreateDormant("GetReward", &panel.transform());
-  _rewards->_bestScoreSlider = _slider;
-  _rewards->_chestsOpenedText = _counter;
-  _rewards->_sliderScoreText =
-      &AddUi<engine::Text>(scene.CreateDormant("Score", &panel.transform()));
-  _rewards->_bestScoreText = &AddUi<engine::Text>(scene.CreateDormant("Best", &panel.transform()));
-  _rewards->_nextRewardDescription =
-      &AddUi<engine::Text>(scene.CreateDormant("Prize", &panel.transform()));
-  _rewards->_getRewardButton = _rewardButton;
 }
 
 }  // namespace testing_support

@@ -12,6 +12,7 @@
 #include "game/flow/EndGameScreen.h"
 #include "game/screens/rewards/RewardScreen.h"
 #include "tests/support/GameManagerFixture.h"
+#include "tests/support/RewardPanel.h"
 #include "tests/support/ScreenGroups.h"
 #include "game/base/AudioManager.h"
 #include "game/flow/PausePanel.h"
@@ -32,7 +33,7 @@ class ScreensFixture {
 
   ScreenSwitcher& switcher() { return _screenGroups->switcher(); }
   PausePanel& pause() { return *_pause; }
-  RewardScreen& rewards() { return *_rewards; }
+  RewardScreen& rewards() { return _rewardPanel->rewards(); }
   EndGameScreen& endGame() { return *_endGame; }
   AudioManager& audio() { return *_audio; }
   engine::AudioSource& sound(const std::string& name) { return *_audio->SoundSource(name); }
@@ -44,14 +45,13 @@ class ScreensFixture {
   std::string shownGroups() const { return _screenGroups->shownGroups(); }
 
   // The reward panel's labels and button.
-  engine::Slider& slider() { return *_slider; }
-  engine::Text& counter() { return *_counter; }
-  engine::GameObject& rewardButton() { return *_rewardButton; }
+  engine::Slider& slider() { return _rewardPanel->slider(); }
+  engine::Text& counter() { return _rewardPanel->counter(); }
+  engine::GameObject& rewardButton() { return _rewardPanel->rewardButton(); }
 
  private:
   void MakeAudio();
   void MakeScreens();
-  void MakeRewardPanel(engine::GameObject& parent);
 
   TempDataDirectory _data;
   GameManagerFixture _game{_data};
@@ -59,12 +59,9 @@ class ScreensFixture {
   AudioManager* _audio = nullptr;
   std::unique_ptr<ScreenGroups> _screenGroups;
   PausePanel* _pause = nullptr;
-  RewardScreen* _rewards = nullptr;
   EndGameScreen* _endGame = nullptr;
   engine::GameObject* _pauseButton = nullptr;
-  engine::Slider* _slider = nullptr;
-  engine::Text* _counter = nullptr;
-  engine::GameObject* _rewardButton = nullptr;
+  std::unique_ptr<RewardPanel> _rewardPanel;
 };
 
 }  // namespace testing_support
