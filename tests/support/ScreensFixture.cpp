@@ -6,7 +6,6 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Prefs.h"
-#include "engine/ui/RectTransform.h"
 #include "game/base/GameResources.h"
 #include "game/base/RunState.h"
 #include "tests/support/AudioClips.h"
@@ -19,12 +18,6 @@ namespace {
 constexpr const char* kSoundNames[] = {
     "MainTheme",          "MenuTheme",         "ShawarmaEnd", "ShawarmaRunElectricNoise",
     "FightMinigameTheme", "BeforeMinigameEnd", "Death",       "RewardButton"};
-
-template <typename T>
-T& AddUi(engine::GameObject& object) {
-  object.AddComponent<engine::RectTransform>();
-  return object.AddComponent<T>();
-}
 
 }  // namespace
 
@@ -68,56 +61,13 @@ void ScreensFixture::MakeAudio() {
 void ScreensFixture::MakeScreens() {
   engine::Scene& scene = app().scenes().active();
   engine::GameObject& root = scene.CreateDormant("Screens");
-  _switcher = &root.AddComponent<ScreenSwitcher>();
-  const std::pair<const char*, ScreenSwitcher::Group ScreenSwitcher::*> groups[] = {
-      {"Menu", &ScreenSwitcher::_menu},
-      {"Intro", &ScreenSwitcher::_intro},
-      {"Gameplay", &ScreenSwitcher::_gameplay},
-      {"Pause", &ScreenSwitcher::_pause},
-      {"Result", &ScreenSwitcher::_result},
-      {"ResultWithoutReward", &ScreenSwitcher::_resultWithoutReward},
-      {"RewardChest", &ScreenSwitcher::_rewardChest},
-      {"Leaderboard", &ScreenSwitcher::_leaderboard},
-      {"Minigame", &ScreenSwitcher::_minigame},
-      {"Dialog", &ScreenSwitcher::_dialog}};
-  for (auto [name, member] : groups) {
-    engine::GameObject& object = scene.CreateDormant(name, &root.transform());
-    object.SetActive(false);
-    _groups[name] = &object;
-    (_switcher->*member).push_back(&object);
-    _switcher->_allSwitchableObjects.push_back(&object);
-  }
-  _pauseButton = &scene.CreateDormant("PauseButton", &_groups["Gameplay"]->transform());
+  _screenGroups = std::make_unique<ScreenGroups>(root);
+  _pauseButton = &scene.CreateDormant("PauseButton", &group("Gameplay").transform());
   _pause = &root.AddComponent<PausePanel>();
   _pause->_pauseButton = _pauseButton;
   _endGame = &root.AddComponent<EndGameScreen>();
-  _rewards = &root.AddComponent<RewardScreen>();
-  MakeRewardPanel(*_groups["Result"]);
+  _rewardPanel = std::make_unique<RewardPanel>(root, group("Result"));
   root.Wake();
-}
-
-void ScreensFixture::MakeRewardPanel(engine::GameObject& parent) {
-  engine::Scene& scene = app().scenes().active();
-  engine::GameObject& panel = scene.CreateDormant("RewardPanel", &parent.transform());
-  _rewards->_chests = {{"Кепка", 100}, {"Футболка", 300}, {"Толстовка", 600}};
-  _slider = &AddUi<engine::Slider>(scene.CreateDormant("Slider", &panel.transform()));
-  _counter = &AddUi<engine::Text>(scene.CreateDormant("Counter", &panel.transform()));
-  _rewardButton = &scene.CreateDormant("GetReward", &panel.transform());
-  _rewards->_bestScoreSlider = _slider;
-  _rewards->_chestsOpenedText = _counter;
-  _rewards->_sliderScoreText =
-      &AddUi<engine::Text>(scene.CreateDormant("Score", &panel.transform()));
-  _rewards->_bestScoreText = &AddUi<engine::Text>(scene.CreateDormant("Best", &panel.transform()));
-  _rewards->_nextRewardDescription =
-      &AddUi<engine::Text>(scene.CreateDormant("Prize", &panel.transform()));
-  _rewards->_getRewardButton = _rewardButton;
-}
-
-std::string ScreensFixture::shownGroups() const {
-  std::string shown;
-  for (const auto& [name, object] : _groups)
-    if (object->activeSelf()) shown += (shown.empty() ? "" : ",") + name;
-  return shown;
 }
 
 }  // namespace testing_support

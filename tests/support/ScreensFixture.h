@@ -4,7 +4,7 @@
 // (chests at 100, 300 and 600; its labels in the result group).
 #pragma once
 
-#include <map>
+#include <memory>
 #include <string>
 
 #include "engine/platform/RecordingAnalytics.h"
@@ -12,6 +12,8 @@
 #include "game/flow/EndGameScreen.h"
 #include "game/screens/rewards/RewardScreen.h"
 #include "tests/support/GameManagerFixture.h"
+#include "tests/support/RewardPanel.h"
+#include "tests/support/ScreenGroups.h"
 #include "game/base/AudioManager.h"
 #include "game/flow/PausePanel.h"
 #include "game/base/ScreenSwitcher.h"
@@ -29,42 +31,37 @@ class ScreensFixture {
   Settings& settings();
   engine::RecordingAnalytics& analytics() { return *_analytics; }
 
-  ScreenSwitcher& switcher() { return *_switcher; }
+  ScreenSwitcher& switcher() { return _screenGroups->switcher(); }
   PausePanel& pause() { return *_pause; }
-  RewardScreen& rewards() { return *_rewards; }
+  RewardScreen& rewards() { return _rewardPanel->rewards(); }
   EndGameScreen& endGame() { return *_endGame; }
   AudioManager& audio() { return *_audio; }
   engine::AudioSource& sound(const std::string& name) { return *_audio->SoundSource(name); }
 
   // The group object of that name ("Gameplay", "Pause", ...).
-  engine::GameObject& group(const std::string& name) { return *_groups.at(name); }
+  engine::GameObject& group(const std::string& name) { return _screenGroups->group(name); }
   engine::GameObject& pauseButton() { return *_pauseButton; }
   // Names of the group objects now active, in name order.
-  std::string shownGroups() const;
+  std::string shownGroups() const { return _screenGroups->shownGroups(); }
 
   // The reward panel's labels and button.
-  engine::Slider& slider() { return *_slider; }
-  engine::Text& counter() { return *_counter; }
-  engine::GameObject& rewardButton() { return *_rewardButton; }
+  engine::Slider& slider() { return _rewardPanel->slider(); }
+  engine::Text& counter() { return _rewardPanel->counter(); }
+  engine::GameObject& rewardButton() { return _rewardPanel->rewardButton(); }
 
  private:
   void MakeAudio();
   void MakeScreens();
-  void MakeRewardPanel(engine::GameObject& parent);
 
   TempDataDirectory _data;
   GameManagerFixture _game{_data};
   engine::RecordingAnalytics* _analytics = nullptr;
   AudioManager* _audio = nullptr;
-  ScreenSwitcher* _switcher = nullptr;
+  std::unique_ptr<ScreenGroups> _screenGroups;
   PausePanel* _pause = nullptr;
-  RewardScreen* _rewards = nullptr;
   EndGameScreen* _endGame = nullptr;
-  std::map<std::string, engine::GameObject*> _groups;
   engine::GameObject* _pauseButton = nullptr;
-  engine::Slider* _slider = nullptr;
-  engine::Text* _counter = nullptr;
-  engine::GameObject* _rewardButton = nullptr;
+  std::unique_ptr<RewardPanel> _rewardPanel;
 };
 
 }  // namespace testing_support

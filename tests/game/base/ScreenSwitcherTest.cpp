@@ -4,14 +4,19 @@
 
 #include <functional>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "tests/support/ScreensFixture.h"
+#include "tests/support/ScreenGroups.h"
 
 namespace {
 
 struct ScreenSwitcherTest : testing::Test {
-  testing_support::ScreensFixture screens;
+  engine::Application app;
+  engine::GameObject& root = app.scenes().active().CreateDormant("Screens");
+  testing_support::ScreenGroups screens{root};
   ScreenSwitcher& switcher = screens.switcher();
+
+  ScreenSwitcherTest() { root.Wake(); }
 };
 
 TEST_F(ScreenSwitcherTest, EachShowShowsExactlyItsGroup) {

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tests/support/RunFixture.h"
 
 namespace {
 
 TEST(SliderValueTextTest, TheLabelShowsTheSlidersShareOfItsRange) {
-  testing_support::RunFixture run;
+  engine::Application app;
   engine::GameObject& track = engine::CreateObject("Volume");
   track.AddComponent<engine::RectTransform>();
   auto& slider = track.AddComponent<engine::Slider>();
@@ -23,7 +23,7 @@ TEST(SliderValueTextTest, TheLabelShowsTheSlidersShareOfItsRange) {
     slider.minValue = low;
     slider.maxValue = high;
     slider.value = at;
-    run.RunFrame();
+    app.RunFrame();
     EXPECT_EQ(label.text, shown);
   }
 }

@@ -2,26 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/World.h"
-#include "game/screens/hud/DistanceView.h"
+#include "engine/ui/Text.h"
 #include "tests/support/RunFixture.h"
 
 namespace {
 
-// The result screen's distance is the HUD's: the same metres, added up over the loops.
-TEST(DistanceCoveredTest, CountsTheHudsMetresOverEveryLoop) {
+TEST(DistanceCoveredTest, AddsUpTheHerosMetresOverEveryLoop) {
   testing_support::RunFixture run;
   engine::GameObject& label = engine::CreateObject("Covered");
   auto& text = label.AddComponent<engine::Text>();
   auto& covered = label.AddComponent<DistanceCovered>();
   covered._destanceText = &text;
-  engine::GameObject& hud = engine::CreateObject("Hud");
-  auto& hudText = hud.AddComponent<engine::Text>();
-  hud.AddComponent<DistanceView>().Text = &hudText;
   run.RunSeconds(1.3f);
-  ASSERT_GT(run.hero().DistanceProgress.State(), 0);
-  EXPECT_EQ(text.text, hudText.text) << "one loop: both read the same";
   const float firstLoop = run.hero().DistanceProgress.State();
+  ASSERT_GT(firstLoop, 0);
+  EXPECT_FLOAT_EQ(covered._metersCovered, firstLoop);
+  EXPECT_EQ(text.text, std::to_string(static_cast<long long>(std::nearbyint(firstLoop))) + "м");
   run.hero().SpeedMultiplyer = 0;
   run.RunSeconds(1);
   EXPECT_FLOAT_EQ(covered._metersCovered, firstLoop) << "no metres while the hero stands";

@@ -12,7 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "game/run/hero/CrashPopup.h"
 #include "game/base/GameResources.h"
-#include "game/flow/EndGameScreen.h"
+#include "tests/support/RecordedRunEnd.h"
 #include "tests/support/RunFixture.h"
 #include "game/run/track/Command.h"
 
@@ -31,6 +31,7 @@ class Aim : public engine::Component, public IActionObject {
 struct VornControllerTest : testing::Test {
   RunFixture run;
   VornController& hero = run.hero();
+  testing_support::RecordedRunEnd end{[this] { hero.StopRun(); }};
 
   Aim& AimAtFakeObstacle() {
     Aim& aim = engine::CreateObject("Obstacle").AddComponent<Aim>();
@@ -42,7 +43,7 @@ struct VornControllerTest : testing::Test {
     return static_cast<int>(
         std::count_if(events.begin(), events.end(), [](const auto& e) { return e.id == "Jump"; }));
   }
-  bool RunEnded() { return EndGameScreen::Instance()->hasGameFinished(); }
+  bool RunEnded() const { return !end.asked.empty(); }
   // A fresh command of the given type, started as a pickup would start it.
   Command& Collect(BonusCommand type) {
     hero.CollectBonus(type, nullptr);
@@ -258,23 +259,21 @@ TEST_F(VornControllerTest, ACrashWhileInvulnerableOnlyShowsThePopup) {
   EXPECT_EQ(hero.activeObject(), &aim);
 }
 
-TEST_F(VornControllerTest, ACrashAtLowProgressEndsTheRun) {
+TEST_F(VornControllerTest, ACrashAtLowProgressEndsTheRunWithoutTheFall) {
   run.settings().CrashPenalty = 0.25f;
   hero.Progress.SetState(0.2f);
   EXPECT_FALSE(RunEnded());
   hero.Crash(1.5f);
-  EXPECT_FALSE(RunEnded()) << "the van drives off first";
+  EXPECT_EQ(end.asked, std::vector<bool>{false});
   EXPECT_EQ(hero.SpeedMultiplyer, 0);
-  run.RunSeconds(EndGameScreen::kVanEscapeSeconds);
-  EXPECT_TRUE(RunEnded());
 }
 
 // From the frame the van gets away, its escape is only a picture: nothing of the run moves on.
 TEST_F(VornControllerTest, ARunStandsStillFromTheFrameItEnds) {
   hero.Progress.SetState(0.01f);
   hero.Crash(1.5f);
-  ASSERT_EQ(hero.runPhase(), VornController::RunPhase::Over);
-  ASSERT_FALSE(RunEnded()) << "the van drives off first";
+  ASSERT_EQ(hero.runPhase(), VornController::RunPhase::Over) << "the result screen stops him";
+  ASSERT_EQ(end.asked.size(), 1u);
   const int score = run.stats().CurrentScore();
   const float distance = hero.DistanceProgress.State();
   hero.SetSpeedMultiplyer(1);  // a trick landing in the escape
@@ -282,7 +281,7 @@ TEST_F(VornControllerTest, ARunStandsStillFromTheFrameItEnds) {
   hero.CollectBonus(BonusCommand::Speed, nullptr);
   hero.Crash(1.5f);
   run.KeyDown("w");
-  run.RunSeconds(EndGameScreen::kVanEscapeSeconds / 2);
+  run.RunSeconds(0.75f);
   EXPECT_EQ(hero.SpeedMultiplyer, 0);
   EXPECT_TRUE(hero.currentCombos.empty());
   EXPECT_EQ(run.stats().CurrentScore(), score);

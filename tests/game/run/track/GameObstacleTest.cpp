@@ -10,8 +10,8 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/RecordingHaptics.h"
 #include "game/base/GameResources.h"
-#include "game/base/RunState.h"
 #include "game/base/Settings.h"
+#include "tests/support/RecordedRunEnd.h"
 #include "tests/support/VanFixture.h"
 
 namespace {
@@ -89,14 +89,7 @@ TEST(GameObstacle, AnObstacleIsKnockedAwayOnlyOnce) {
   EXPECT_EQ(road.object.GetComponents<engine::Rigidbody2D>().size(), 1u);
 }
 
-// Stands in for the result screen, which carries a run's end out: keeps what was asked of it.
-struct RecordedRunEnd {
-  std::vector<bool> asked;  // withFall, per request
-  RecordedRunEnd() {
-    RunState::SetEndOwner({[] { return false; }, [this](bool withFall) { asked.push_back(withFall); }});
-  }
-  ~RecordedRunEnd() { RunState::SetEndOwner({}); }
-};
+using testing_support::RecordedRunEnd;
 
 TEST(GameObstacle, ADeadlyObstacleEndsTheRunWithTheFallAndStays) {
   engine::Application app;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "game/run/hero/DistanceCovered.h"
 #include "tests/support/RunFixture.h"
 
 namespace {
@@ -25,6 +26,20 @@ TEST(DistanceViewTest, ShowsTheDistanceAtOnceAndRoundsHalvesToEven) {
     hero.DistanceProgress.SetState(c.distance);
     EXPECT_EQ(text.text, c.shown) << c.distance;
   }
+}
+
+// The result screen's distance is the HUD's: both round the same metres.
+TEST(DistanceViewTest, ReadsAsTheResultScreensDistanceInTheFirstLoop) {
+  testing_support::RunFixture run;
+  engine::GameObject& result = engine::CreateObject("Covered");
+  auto& covered = result.AddComponent<engine::Text>();
+  result.AddComponent<DistanceCovered>()._destanceText = &covered;
+  engine::GameObject& hud = engine::CreateObject("Hud");
+  auto& text = hud.AddComponent<engine::Text>();
+  hud.AddComponent<DistanceView>().Text = &text;
+  run.RunSeconds(1.3f);
+  ASSERT_GT(run.hero().DistanceProgress.State(), 0);
+  EXPECT_EQ(covered.text, text.text);
 }
 
 }  // namespace

@@ -5,15 +5,23 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "game/base/GameResources.h"
+#include "game/base/Settings.h"
 #include "game/screens/rewards/BestResultView.h"
 #include "game/screens/rewards/CurrentStarsView.h"
 #include "game/screens/rewards/OverallScoreView.h"
-#include "tests/support/ScreensFixture.h"
+#include "tests/support/RecordFixture.h"
 
 namespace {
 
 struct MilestoneViewTest : testing::Test {
-  testing_support::ScreensFixture screens;
+  testing_support::RecordFixture screens;
+  Settings& settings = GameResources::GetSettings();
+
+  MilestoneViewTest() {
+    settings.BestScoreMilestones = {300, 1000, 2500, 5000};
+    settings.OverallScoreMilestones = {1000, 5000, 15000, 40000};
+  }
 
   template <typename T>
   T& Ui(const char* name) {
@@ -36,7 +44,7 @@ struct MilestoneViewTest : testing::Test {
   }
 };
 
-// Best milestones of the fixture: 300, 1000, 2500, 5000; overall: 1000, 5000, 15000, 40000.
+// Best milestones: 300, 1000, 2500, 5000; overall: 1000, 5000, 15000, 40000.
 TEST_F(MilestoneViewTest, BothViewsShowTheValueAgainstTheFourthMilestone) {
   screens.stats().SetBestResult(1250);
   screens.stats().SetOverallResult(10000);
@@ -74,7 +82,7 @@ TEST(MilestoneFractionTest, TheBarReachesEachLabelAtItsMilestone) {
 }
 
 TEST_F(MilestoneViewTest, TooFewMilestonesAreLoggedAndTheValueStillShows) {
-  screens.settings().BestScoreMilestones = {300, 1000};
+  settings.BestScoreMilestones = {300, 1000};
   screens.stats().SetBestResult(400);
   auto& value = Ui<engine::Text>("Best");
   auto& slider = Ui<engine::Slider>("Slider");

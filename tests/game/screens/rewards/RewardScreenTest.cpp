@@ -4,61 +4,81 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Prefs.h"
-#include "tests/support/ScreensFixture.h"
+#include "game/base/GameResources.h"
+#include "game/base/Settings.h"
+#include "tests/support/RecordFixture.h"
+#include "tests/support/RecordedRunEnd.h"
+#include "tests/support/RewardPanel.h"
 
 namespace {
 
 // Chests of the fixture: 100, 300, 600.
 struct RewardScreenTest : testing::Test {
-  testing_support::ScreensFixture screens;
-  RewardScreen& rewards = screens.rewards();
+  testing_support::RecordFixture record;
+  testing_support::RecordedRunEnd end;
+  engine::GameObject& root = record.app().scenes().active().CreateDormant("Result");
+  testing_support::RewardPanel panel{root, root};
+  RewardScreen& rewards = panel.rewards();
+  Settings& settings = GameResources::GetSettings();
+
+  RewardScreenTest() {
+    engine::Prefs::Reset();
+    settings.IsBestScoreRemembered = true;
+    root.Wake();
+  }
+  ~RewardScreenTest() override { engine::Prefs::Reset(); }
 
   void Start(int bestScore, int chestsOpened = 0) {
     engine::Prefs::SetInt(RewardScreen::kBestScoreKey, bestScore);
     engine::Prefs::SetInt(RewardScreen::kChestsOpenedKey, chestsOpened);
-    screens.app().RunFrame();
+    record.app().RunFrame();
+  }
+  // The result screen brings the panel up to date once the run is over.
+  void EndRun() {
+    end.ended = true;
+    rewards.UpdateRewardScreen();
   }
 };
 
 TEST_F(RewardScreenTest, ThePanelMeasuresTheBestScoreAgainstTheNextChest) {
   Start(50);
-  screens.endGame().GameOver(false);
-  EXPECT_FLOAT_EQ(screens.slider().value, 0.5f);
-  EXPECT_EQ(screens.counter().text, "1/3");
+  EndRun();
+  EXPECT_FLOAT_EQ(panel.slider().value, 0.5f);
+  EXPECT_EQ(panel.counter().text, "1/3");
   EXPECT_EQ(rewards._sliderScoreText->text, "50 / 100");
   EXPECT_EQ(rewards._bestScoreText->text,
             "Твой лучший результат 50, улучши его,\nчтобы получить награду");
   EXPECT_EQ(rewards._nextRewardDescription->text, "Кепка");
-  EXPECT_FALSE(screens.rewardButton().activeSelf());
+  EXPECT_FALSE(panel.rewardButton().activeSelf());
 }
 
 TEST_F(RewardScreenTest, AReachedChestOpensAfterTheRunAndTheNextOneIsMeasuredFromIt) {
   Start(150);
-  screens.stats().SetCurrentScore(10);
+  record.stats().SetCurrentScore(10);
   EXPECT_EQ(rewards._bestScoreText->text, "Твой лучший результат 150:\nнаграда ждёт конца забега")
       << "during the run the chest is earned but not yet to take";
-  screens.endGame().GameOver(false);
-  EXPECT_TRUE(screens.rewardButton().activeSelf());
+  EndRun();
+  EXPECT_TRUE(panel.rewardButton().activeSelf());
   EXPECT_EQ(rewards._bestScoreText->text, "Твой лучший результат 150:\nнаграда твоя, забирай!")
       << "beside the button that takes it";
   rewards.OpenNextChest();
   EXPECT_EQ(rewards._bestScoreText->text,
             "Твой лучший результат 150, улучши его,\nчтобы получить награду");
-  EXPECT_FLOAT_EQ(screens.slider().value, 0.25f);
-  EXPECT_EQ(screens.counter().text, "2/3");
+  EXPECT_FLOAT_EQ(panel.slider().value, 0.25f);
+  EXPECT_EQ(panel.counter().text, "2/3");
   EXPECT_EQ(engine::Prefs::GetInt(RewardScreen::kChestsOpenedKey), 1);
-  EXPECT_FALSE(screens.rewardButton().activeSelf());
+  EXPECT_FALSE(panel.rewardButton().activeSelf());
 }
 
 TEST_F(RewardScreenTest, AfterTheLastChestTheCounterStaysFullAndNoButtonShows) {
   Start(900, 2);
-  screens.endGame().GameOver(false);
+  EndRun();
   rewards.OpenNextChest();
   rewards.OpenNextChest();
-  EXPECT_EQ(screens.counter().text, "3/3");
+  EXPECT_EQ(panel.counter().text, "3/3");
   EXPECT_EQ(engine::Prefs::GetInt(RewardScreen::kChestsOpenedKey), 3);
-  EXPECT_FALSE(screens.rewardButton().activeSelf());
-  EXPECT_FLOAT_EQ(screens.slider().value, 1) << "previous and next chest are the same";
+  EXPECT_FALSE(panel.rewardButton().activeSelf());
+  EXPECT_FLOAT_EQ(panel.slider().value, 1) << "previous and next chest are the same";
   EXPECT_EQ(rewards._bestScoreText->text, "Твой лучший результат 900.\nВсе награды получены!");
 }
 
@@ -69,15 +89,15 @@ TEST_F(RewardScreenTest, StoredProgressBeyondTheChestsCountsAsAllOpened) {
 
 TEST_F(RewardScreenTest, TheBestScoreGrowsLiveWithTheRunAndNeverShrinks) {
   Start(100);
-  screens.stats().SetCurrentScore(120);
+  record.stats().SetCurrentScore(120);
   EXPECT_EQ(engine::Prefs::GetInt(RewardScreen::kBestScoreKey), 120);
   EXPECT_EQ(rewards._sliderScoreText->text, "120 / 100");
-  screens.stats().SetCurrentScore(0);
+  record.stats().SetCurrentScore(0);
   EXPECT_EQ(rewards.bestScore(), 120);
 }
 
 TEST_F(RewardScreenTest, WithoutRememberingEachSceneStartsTheProgressAfresh) {
-  screens.settings().IsBestScoreRemembered = false;
+  settings.IsBestScoreRemembered = false;
   Start(400, 2);
   EXPECT_EQ(rewards.bestScore(), 0);
   EXPECT_EQ(rewards.chestsOpened(), 0);
@@ -86,11 +106,11 @@ TEST_F(RewardScreenTest, WithoutRememberingEachSceneStartsTheProgressAfresh) {
 
 TEST_F(RewardScreenTest, TheScoreListenerLeavesWithThePanel) {
   Start(0);
-  const size_t listening = screens.stats().OnCurrentScoreChanged().Count();
+  const size_t listening = record.stats().OnCurrentScoreChanged().Count();
   engine::Destroy(rewards);
-  screens.app().RunFrame();
-  EXPECT_EQ(screens.stats().OnCurrentScoreChanged().Count(), listening - 1);
-  screens.stats().SetCurrentScore(5);  // reaches no destroyed panel
+  record.app().RunFrame();
+  EXPECT_EQ(record.stats().OnCurrentScoreChanged().Count(), listening - 1);
+  record.stats().SetCurrentScore(5);  // reaches no destroyed panel
 }
 
 }  // namespace
