@@ -114,6 +114,17 @@ class WindowTest : public testing::Test {
     return geometry;
   }
   void Key(const std::string& key) { ASSERT_TRUE(display.Run("xdotool key " + key)) << key; }
+  // The game on this display, with the test's data folder and trace, and `arguments` besides.
+  ChildProcess StartGame(std::vector<std::string> arguments) {
+    arguments.insert(arguments.end(), {"--data-dir", data.string(), "--trace", trace.string()});
+    return ChildProcess(VORN_CHASE_EXE, std::move(arguments),
+                        {{"DISPLAY", display.name()}, {"SDL_AUDIODRIVER", "dummy"}},
+                        work.path() / "game.out", work.path() / "game.out");
+  }
+  json SavedPrefs() const {
+    std::ifstream file(data / "prefs.json");
+    return json::parse(file, nullptr, false);
+  }
 
   TempDir work;
   std::filesystem::path data = work.path() / "data";
@@ -128,11 +139,7 @@ TEST_F(WindowTest, APlayerGoesFromTheMenuThroughPauseAndFullscreenToTheResult) {
   const engine::Vec2 play = PlayButtonInWindow(work.path() / "layout");
   ASSERT_GT(play.x, 0) << "the menu has no play button";
   std::ofstream(data / "prefs.json") << kPrefs.dump();
-  ChildProcess game(VORN_CHASE_EXE,
-                    {"--data-dir", data.string(), "--seed", kSeed, "--trace", trace.string(),
-                     "--trace-every", "6"},
-                    {{"DISPLAY", display.name()}, {"SDL_AUDIODRIVER", "dummy"}},
-                    work.path() / "game.out", work.path() / "game.out");
+  ChildProcess game = StartGame({"--seed", kSeed, "--trace-every", "6"});
 
   WaitForScreen("menu");
   window = display.Output("xdotool search --sync --name 'Vorn Chase'");
@@ -200,8 +207,7 @@ TEST_F(WindowTest, APlayerGoesFromTheMenuThroughPauseAndFullscreenToTheResult) {
       << "the result screen is drawn";
 
   game.Stop();  // as a desktop closes a program
-  std::ifstream prefsFile(data / "prefs.json");
-  const json prefs = json::parse(prefsFile, nullptr, false);
+  const json prefs = SavedPrefs();
   EXPECT_EQ(prefs.value("WindowFullscreen", 0), 1) << "the window was left fullscreen";
   EXPECT_EQ(prefs.value("WindowWidth", 0), kWindowWidth) << "its size out of fullscreen";
 }
@@ -218,15 +224,11 @@ TEST_F(WindowTest, TheWindowOpensWhereItWasLeftLaunchAfterLaunch) {
   std::vector<std::pair<int, int>> saved;
   for (int launch = 0; launch < 3; ++launch) {
     std::filesystem::remove(trace);
-    ChildProcess game(VORN_CHASE_EXE,
-                      {"--data-dir", data.string(), "--trace", trace.string(), "--trace-every", "30"},
-                      {{"DISPLAY", display.name()}, {"SDL_AUDIODRIVER", "dummy"}},
-                      work.path() / "game.out", work.path() / "game.out");
+    ChildProcess game = StartGame({"--trace-every", "30"});
     WaitForScreen("menu");
     std::this_thread::sleep_for(1500ms);  // framed and placed
     game.Stop();
-    std::ifstream file(data / "prefs.json");
-    const json left = json::parse(file, nullptr, false);
+    const json left = SavedPrefs();
     saved.emplace_back(left.value("WindowX", -1), left.value("WindowY", -1));
   }
   EXPECT_EQ(saved[0], std::make_pair(200, 120)) << "the first launch keeps the saved place";
@@ -246,16 +248,12 @@ class SmallScreenWindowTest : public WindowTest {
 TEST_F(SmallScreenWindowTest, TheFirstWindowFitsTheScreenWithItsFrame) {
   ASSERT_FALSE(display.name().empty()) << display.problem();
   std::filesystem::create_directories(data);
-  ChildProcess game(VORN_CHASE_EXE,
-                    {"--data-dir", data.string(), "--trace", trace.string(), "--trace-every", "30"},
-                    {{"DISPLAY", display.name()}, {"SDL_AUDIODRIVER", "dummy"}},
-                    work.path() / "game.out", work.path() / "game.out");
+  ChildProcess game = StartGame({"--trace-every", "30"});
   WaitForScreen("menu");
   std::this_thread::sleep_for(1500ms);  // framed and placed
   const SDL_Rect painted = display.Shoot("first-window").Painted();
   game.Stop();
-  std::ifstream file(data / "prefs.json");
-  const json left = json::parse(file, nullptr, false);
+  const json left = SavedPrefs();
   const int x = left.value("WindowX", -1), y = left.value("WindowY", -1);
   const int width = left.value("WindowWidth", 0), height = left.value("WindowHeight", 0);
   EXPECT_LT(width, kSmallWidth);
